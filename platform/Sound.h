@@ -1,0 +1,32 @@
+// Sound output: sounds loaded from WAV (PCM 8/16 bit, mono/stereo) or Ogg
+// Vorbis files, played on channels that our own mixer adds together.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Sound;
+class Channel;
+using SoundPtr = std::shared_ptr<Sound>;
+using ChannelPtr = std::shared_ptr<Channel>;
+
+// nullptr when the location cannot be opened or decoded (an Ogg decoder
+// error fails the whole load).
+SoundPtr LoadSound(const std::string& location, bool loop);
+
+// A new channel that plays nothing yet.
+ChannelPtr AllocChannel();
+
+// Plays `sound` on `channel` when that channel is live (it is reused and
+// returned); with no channel, or a stopped one, a fresh channel is started
+// and returned. A null sound plays nothing and returns the channel given.
+ChannelPtr PlaySound(const SoundPtr& sound, const ChannelPtr& channel = nullptr);
+
+void StopChannel(const ChannelPtr& channel);
+bool ChannelPlaying(const ChannelPtr& channel);
+void SetChannelVolume(const ChannelPtr& channel, float volume);  // 0..1
+void SetChannelRate(const ChannelPtr& channel, float rate);      // 1 = normal speed
+
+}  // namespace platform

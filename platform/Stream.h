@@ -1,0 +1,48 @@
+// Byte streams over embedded files ("incbin::name", the kind before "::"
+// matched regardless of case) and disk files (any other location;
+// backslashes are taken as path separators).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class StreamMode { kRead, kWrite, kReadWrite };
+
+class Stream {
+ public:
+  virtual ~Stream() = default;
+
+  // The next byte, or -1 at the end.
+  virtual int ReadByte() = 0;
+  virtual bool Eof() = 0;
+  virtual bool WriteBytes(const void* data, size_t size) = 0;
+  virtual void Close() = 0;
+
+  // Unsigned 16-bit little-endian; bytes past the end read as 0.
+  uint16_t ReadUShort();
+  // Up to the next line feed (not included); carriage returns are dropped.
+  // At the end of the stream an empty string.
+  std::string ReadLine();
+  bool WriteByte(int value);
+  bool WriteInt(int32_t value);  // 32-bit little-endian
+  bool WriteString(std::string_view text);  // raw bytes, no terminator
+};
+
+using StreamPtr = std::unique_ptr<Stream>;
+
+// nullptr when the location cannot be opened in that mode. Embedded files
+// open for reading only. kWrite creates or truncates; kReadWrite needs an
+// existing file that can be both read and written.
+StreamPtr OpenStream(const std::string& location, StreamMode mode);
+
+// Creates (or truncates to) an empty disk file. False on failure.
+bool CreateEmptyFile(const std::string& path);
+
+// A disk location with backslashes mapped to the host's separator.
+std::string HostPath(const std::string& location);
+
+}  // namespace platform
