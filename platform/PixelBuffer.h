@@ -45,3 +45,10 @@ PixelBufferPtr MaskPixelBuffer(const PixelBuffer& source, int r, int g, int b);
 PixelBufferPtr LoadPixelBufferPNG(const std::string& location);
 
 }  // namespace platform
+
+namespace platform {
+
+// Writes the buffer as an 8-bit RGBA PNG file. False on failure.
+bool SavePixelBufferPNG(const PixelBuffer& pixels, const std::string& path);
+
+}  // namespace platform

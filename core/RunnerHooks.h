@@ -1,0 +1,16 @@
+// Hooks used by the headless runner (tools/sim), not by the game itself.
+#pragma once
+
+#include <string>
+
+// Appends the game's own trace fields for the pass just presented
+// (" state=IntroState fade=0 zoom=3 ..."), each with a leading space.
+void AppendGameTrace(std::string& line);
+
+// Appends the fields of play (room, hero position, state and facing,
+// scroll...), or nothing / "hero=none" when the current state holds no hero.
+void AppendPlayTrace(std::string& line);
+
+// When set before the frame loop starts, the loop begins a new game
+// (GameManager.BeginGame) in place of the opening.
+void SetStartWithNewGame(bool enabled);

@@ -1,0 +1,3 @@
+#include "core/RunnerHooks.h"
+
+void AppendPlayTrace(std::string& line) { (void)line; }

@@ -1,0 +1,18 @@
+// Where the mixer's output goes. The window backend mixes on an SDL audio
+// device; the headless backend drives the mixer with a clock of frames.
+#pragma once
+
+namespace platform {
+
+// Starts mixing. With useDevice, opens an SDL audio device and mixes on its
+// callback; when no device opens (not even SDL's dummy driver) the game goes
+// on silently with the frame clock below. Without useDevice, only the clock.
+void StartAudio(bool useDevice);
+void StopAudio();
+
+// Advances every playing channel by `seconds` of sound (mixed and
+// discarded). The headless backend calls it with 1/60 after every present,
+// so whether a channel still plays depends only on the frames shown.
+void AdvanceAudio(double seconds);
+
+}  // namespace platform
