@@ -1,4 +1,21 @@
-#include "core/RunnerHooks.h"
+#include <cstdio>
 
-void AppendGameTrace(std::string& line) { (void)line; }
-void SetStartWithNewGame(bool enabled) { (void)enabled; }
+#include "core/GameManager.h"
+#include "core/Globals.h"
+#include "core/RunnerHooks.h"
+#include "core/State.h"
+
+void AppendGameTrace(std::string& line) {
+  line += " state=";
+  line += gCurrentState ? StateClassName(*gCurrentState) : "none";
+  char fade[32];
+  std::snprintf(fade, sizeof fade, "%g", static_cast<double>(gFade));
+  line += " fade=";
+  line += fade;
+  line += " zoom=" + std::to_string(gZoomX);
+  line += " rate=" + std::to_string(gRefreshRate);
+  line += " effects=" + std::to_string(gEffects);
+  line += " marker=" + std::to_string(gMarkerFile == 1 ? 1 : 0);
+}
+
+void SetStartWithNewGame(bool enabled) { gStartWithNewGame = enabled; }

@@ -1,0 +1,23 @@
+// Collision rectangles and the overlap test the game's collisions rest on.
+#pragma once
+
+#include "core/Color.h"
+#include "core/Object.h"
+
+// A rectangle relative to its owner; the owner sets the four numbers.
+class CollisionBox : public Object {
+ public:
+  // Outlines the box as four lines on layer 2 in the current drawing colour:
+  // top, bottom, left, right, with the corner at the truncated (xoff + _x, _y + yoff).
+  int Draw(float xoff, float yoff) const;
+
+  float _x = 0.0f;
+  float _y = 0.0f;
+  int _w = 0;
+  int _h = 0;
+  Color _color;  // not used by Draw
+};
+
+// 1 when the two rectangles share interior area, else 0; rectangles that
+// only touch along an edge or at a corner do not overlap.
+int RectsOverlap(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2);

@@ -1,0 +1,26 @@
+#include "core/FontText.h"
+
+#include <cstdio>
+
+#include "core/Globals.h"
+#include "core/LayerImage.h"
+#include "core/ResourceManager.h"
+
+int DrawFontText(std::string_view text, float x, float y, int sheet) {
+  const float cellHeight = sheet == 3 ? 8.0f : 12.0f;
+  platform::ImagePtr image;
+  if (gResources && sheet >= 0 && sheet < kSpriteCount) image = gResources->_sprites[sheet];
+  if (!image) {
+    std::printf("img = null%d\n", sheet);
+    std::fflush(stdout);
+    return 0;
+  }
+  for (size_t i = 0; i < text.size(); ++i) {
+    const int frame = static_cast<unsigned char>(text[i]) - 33;
+    if (frame < 0) continue;
+    const float gx = static_cast<float>(static_cast<int>(x + 8.0f * static_cast<float>(i)));
+    const float gy = static_cast<float>(static_cast<int>(y));
+    QueueLayerImageRect(image, gx, gy, 8.0f, cellHeight, frame, 2);
+  }
+  return 0;
+}

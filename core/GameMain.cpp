@@ -1,0 +1,52 @@
+#include "core/GameMain.h"
+
+#include "core/DataManager.h"
+#include "core/DisplaySetup.h"
+#include "core/GameManager.h"
+#include "core/Globals.h"
+#include "core/ImageManager.h"
+#include "core/Links.h"
+#include "core/ResourceManager.h"
+#include "core/Settings.h"
+#include "core/State.h"
+#include "platform/Embedded.h"
+#include "platform/Fatal.h"
+#include "platform/Graphics.h"
+#include "platform/Sound.h"
+
+namespace {
+bool gGameMainRan = false;
+}  // namespace
+
+int GameMain() {
+  if (gGameMainRan) return 0;
+  gGameMainRan = true;
+
+  platform::RegisterEmbeddedFiles();
+  gAppTitle = "Varnholt";
+  gImageManager = std::make_shared<ImageManager>();
+  gImageManager->Initialize();
+  gCaptures = {};
+  gResources = std::make_shared<ResourceManager>();
+  CreateScaleTwoX();
+  gStates = std::make_shared<ObjectList>();
+  CreateCamera();
+  gCurrentState = std::make_shared<State>();
+  gStoryMusicChannel = platform::AllocChannel();
+  CreateSinScreen();
+  gCurrentTileset = gResources->_tiles[0];
+  CreateMap();
+  CreateDialogBox();
+  LoadSettings();
+  InitGraphics();
+  gDataManager = std::make_shared<DataManager>();
+  gGameManager = std::make_shared<GameManager>();
+  gScaleTarget = platform::CreatePixelBuffer(321, 289);
+  platform::SetClearColor(kDisplayClearColor.r, kDisplayClearColor.g, kDisplayClearColor.b);
+
+  if (gResources->LoadResources() != 1) {
+    platform::RuntimeError(" Error Loading Resources. Aborting Game.");
+  }
+  gGameManager->GameLoop();
+  return 0;
+}

@@ -1,0 +1,150 @@
+#include "core/GameManager.h"
+
+#include <algorithm>
+
+#include "core/DisplaySetup.h"
+#include "core/GameState.h"
+#include "core/Globals.h"
+#include "core/Links.h"
+#include "core/ResourceManager.h"
+#include "platform/DebugLog.h"
+#include "platform/Display.h"
+#include "platform/Graphics.h"
+#include "platform/Keyboard.h"
+
+bool gStartWithNewGame = false;
+
+namespace {
+
+const char* const kZoomTitles[] = {"Varnholt", "Varnholt (Zoomed 2x)", "Varnholt (Zoomed 3x)",
+                                   "Varnholt (Zoomed 4x)"};
+
+}  // namespace
+
+int GameManager::Intro() {
+  CreateMap();
+  auto intro = CreateIntroState();
+  if (intro) intro->_active = 1;
+  gCurrentState = intro;
+  return 0;
+}
+
+int GameManager::BeginGame() {
+  ApplyClearColor();
+  auto game = std::make_shared<GameState>();
+  game->_active = 1;
+  gStates->AddLast(game);
+  gCurrentState = std::make_shared<State>();
+  AddHeroAtStart(*game);
+  if (game->_herostatus) {
+    if (gMarkerFile == 1) {
+      SetStatusInventory(*game->_herostatus, kItemSword, kItemPantsu);
+    } else {
+      SetStatusInventory(*game->_herostatus, kItemNone, kItemNone);
+    }
+  }
+  game->CastStatusToHero();
+  gCurrentState = game;
+  InitializeStartMap();
+  gCurrentRoom = 194;
+  gCurrentTileset = gResources ? gResources->_tiles[0] : nullptr;
+  LoadStartRoom(194);
+  gCurrentState->_event = CreateGameStartEvent();
+  platform::DebugLog("Game Started: Starting GameState Created.");
+  return 0;
+}
+
+int GameManager::GameLoop() {
+  if (gStates->Count() == 0) {
+    if (gStartWithNewGame) {
+      BeginGame();
+    } else {
+      Intro();
+    }
+    platform::DebugLog("No GameState. Preparing First Run.");
+  }
+  platform::DebugLog("Beginning Game Loop.");
+  while (_gameend == 0 && !platform::TerminateRequested()) RunPass();
+  return 0;
+}
+
+void GameManager::RunPass() {
+  if (platform::KeyHit(gKeys.speed) == 1) {
+    SetRefreshRate(gRefreshRate == kFastRate ? kNormalRate : kFastRate);
+  }
+  if (gCurrentState) gCurrentState->Update();
+  if (gCurrentState) gCurrentState->Draw();
+
+  int active = 0;
+  gStates->ForEach<State>([&active](const std::shared_ptr<State>& state) {
+    if (state->_active == 1) {
+      ++active;
+      state->_active = 0;
+    }
+  });
+  if (active > 1) platform::DebugLog("Too many active gamestates. Only one should be active.");
+
+  ChangeResolution();
+  if (gEffects == 1) ProcessEffects();
+  platform::Flip();
+  platform::Cls();
+  platform::ProcessMessages();
+}
+
+int GameManager::ChangeResolution() {
+  for (int key = kZoomKey1; key <= kZoomKey4; ++key) {
+    if (platform::KeyHit(key) == 0) continue;
+    const int zoom = key - kZoomKey1 + 1;
+    gZoomX = gZoomY = zoom;
+    gAppTitle = kZoomTitles[zoom - 1];
+    InitGraphics();
+    break;
+  }
+  return 0;
+}
+
+int GameManager::ProcessEffects() {
+  platform::PixelBufferPtr status = platform::GrabPixels(0, 0, kScreenWidth, kStatusBarHeight);
+  platform::PixelBufferPtr frame;
+  if (gWarpFlag == 1) {
+    SinScreenInitialize();
+    frame = gCaptures[0] ? gCaptures[0]->Copy()
+                         : platform::CreatePixelBuffer(kScreenWidth, kScreenHeight);
+  } else {
+    frame = platform::GrabPixels(0, 0, kScreenWidth, kScreenHeight);
+  }
+  if (SinScreenActive()) {
+    if (auto processed = SinScreenProcess(frame)) frame = processed;
+  }
+
+  const platform::ImagePtr frameImage = platform::CreateImage(*frame, platform::kImageMasked);
+  const platform::ImagePtr statusImage = platform::CreateImage(*status, platform::kImageMasked);
+  const float zoomX = static_cast<float>(gZoomX);
+  const float zoomY = static_cast<float>(gZoomY);
+  platform::SetScale(zoomX, zoomY);
+  platform::DrawImage(*frameImage, 0.0f, 0.0f);
+  if (SinScreenDrawHud()) platform::DrawImage(*statusImage, 0.0f, 0.0f);
+  if (gWarpFlag == 1 && gCaptures[1]) {
+    const platform::PixelBufferPtr masked =
+        platform::MaskPixelBuffer(*gCaptures[1], kMaskColor.r, kMaskColor.g, kMaskColor.b);
+    const platform::ImagePtr overlay = platform::CreateImage(*masked, platform::kImageMasked);
+    platform::DrawImage(*overlay, 0.0f, 0.0f);
+  }
+
+  platform::SetAlpha(std::clamp(gFade, 0.0f, 1.0f));
+  platform::SetColor(gFadeColor.r, gFadeColor.g, gFadeColor.b);
+  platform::SetBlend(platform::kBlendAlpha);
+  platform::DrawRect(0.0f, 0.0f, static_cast<float>(kScreenWidth * gZoomX),
+                     static_cast<float>(kScreenHeight * gZoomY));
+
+  platform::SetBlend(platform::kBlendMask);
+  platform::SetAlpha(1.0f);
+  platform::SetScale(1.0f, 1.0f);
+  platform::SetColor(255, 255, 255);
+  return 0;
+}
+
+int EndGame() {
+  if (gGameManager) gGameManager->_gameend = 1;
+  return 0;
+}

@@ -1,0 +1,24 @@
+// The game manager: the frame loop, the opening and the game start.
+#pragma once
+
+#include "core/Object.h"
+
+class GameManager : public Object {
+ public:
+  int Intro();
+  int BeginGame();
+  int GameLoop();
+  int ChangeResolution();
+  int ProcessEffects();
+
+  // Runs one pass of the frame loop (steps of GameLoop's while body).
+  void RunPass();
+
+  int _gameend = 0;
+};
+
+// Sets _gameend of the program-wide game manager. Returns 0.
+int EndGame();
+
+// Runner-only: when set, the frame loop starts a new game instead of the opening.
+extern bool gStartWithNewGame;

@@ -1,0 +1,56 @@
+#include "core/GameState.h"
+
+#include "core/Globals.h"
+#include "core/ImageManager.h"
+#include "core/Links.h"
+
+GameState::GameState() : _herostatus(CreateHeroStatus()) {}
+
+GameState::~GameState() = default;
+
+int GameState::Update() {
+  if (_canupdate == 0) return 0;
+  if (_herostatus) UpdateHeroStatus(*_herostatus);
+  if (_event) UpdateEvent(*_event);
+  UpdateFrames();
+  UpdateActors();
+  UpdateMisc();
+  UpdateDialog();
+  return 0;
+}
+
+int GameState::Draw() {
+  if (_candraw == 0) return 0;
+  DrawObjs(*_objects);
+  if (_herostatus) DrawHeroStatus(*_herostatus);
+  DrawCurrentRoom();
+  if (gWarpFlag == 1) CaptureStep(true);
+  if (gImageManager) gImageManager->DrawLayerImages(1);
+  return 0;
+}
+
+int GameState::CastStatusToHero() {
+  if (!_herostatus) return 0;
+  SetHeroSlots(*_objects, StatusInventory(*_herostatus, 0), StatusInventory(*_herostatus, 1));
+  return 0;
+}
+
+int GameState::AddHeroHearts() {
+  if (_herostatus) AddStatusHearts(*_herostatus, 1.0f);
+  return 0;
+}
+
+int GameState::AddHeroGlimms(int amount) {
+  if (_herostatus) AddStatusGlimms(*_herostatus, amount);
+  return 0;
+}
+
+int GameState::AddHeroMaxHeart() {
+  if (_herostatus) AddStatusMaxHeart(*_herostatus);
+  return 0;
+}
+
+int GameState::ShiftMap(int direction) {
+  (void)direction;
+  return 0;
+}

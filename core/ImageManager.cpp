@@ -1,0 +1,86 @@
+#include "core/ImageManager.h"
+
+#include "platform/Graphics.h"
+
+namespace {
+
+float Trunc(float value) { return static_cast<float>(static_cast<int>(value)); }
+
+// A frame index the image holds (an index outside draws nothing).
+bool HasFrame(const platform::Image& image, int frame) {
+  return frame >= 0 && frame < image.FrameCount();
+}
+
+}  // namespace
+
+int ImageManager::Initialize() {
+  for (auto& list : _layerlist) list = std::make_shared<ObjectList>();
+  return 0;
+}
+
+void ImageManager::Add(const std::shared_ptr<LayerImage>& record, int layer) {
+  if (layer == 3) {
+    if (_layerlist[1]) _layerlist[1]->AddFirst(record);
+    return;
+  }
+  if (layer < 0 || layer > 2 || !_layerlist[layer]) return;
+  _layerlist[layer]->AddLast(record);
+}
+
+void ImageManager::Replay(ObjectList& list) {
+  list.ForEach<LayerImage>([](const std::shared_ptr<LayerImage>& record) {
+    platform::SetOrigin(record->xoffset, record->yoffset);
+    platform::SetColor(record->rcol, record->gcol, record->bcol);
+    platform::SetBlend(record->blend);
+    platform::SetAlpha(record->alpha);
+    switch (record->imgtype) {
+      case 0:
+        if (record->image && HasFrame(*record->image, record->frame)) {
+          platform::DrawImage(*record->image, Trunc(record->x), Trunc(record->y), record->frame);
+        }
+        break;
+      case 1:
+        if (record->image && HasFrame(*record->image, record->frame)) {
+          platform::DrawImageRect(*record->image, Trunc(record->x), Trunc(record->y),
+                                  Trunc(record->w), Trunc(record->h), record->frame);
+        }
+        break;
+      case 2:
+        platform::DrawRect(Trunc(record->x), Trunc(record->y), Trunc(record->w), Trunc(record->h));
+        break;
+      case 3:
+        platform::DrawLine(Trunc(record->x), Trunc(record->y), Trunc(record->w), Trunc(record->h));
+        break;
+      default:
+        break;
+    }
+    platform::SetBlend(1);
+    platform::SetColor(255, 255, 255);
+    platform::SetOrigin(0.0f, 0.0f);
+    platform::SetAlpha(1.0f);
+  });
+}
+
+int ImageManager::DrawLayerImages(int clear) {
+  const int present = CountObjects(_layerlist);
+  for (int i = 0; i < present; ++i) {
+    if (!_layerlist[i]) continue;
+    Replay(*_layerlist[i]);
+    if (clear == 1) _layerlist[i]->Clear();
+  }
+  return 0;
+}
+
+int ImageManager::DrawLayer(int layer, int clear) {
+  if (layer < 0 || layer > 2 || !_layerlist[layer]) return 0;
+  Replay(*_layerlist[layer]);
+  if (clear == 1) _layerlist[layer]->Clear();
+  return 0;
+}
+
+int ImageManager::Clear() {
+  for (auto& list : _layerlist) {
+    if (list) list->Clear();
+  }
+  return 0;
+}

@@ -1,0 +1,80 @@
+// The calls from the core into the parts of the game built on top of it
+// (world, dialog box, objects and status bar, scenes, screen effects). The
+// core calls only these functions; core/Links.cpp forwards each to its part,
+// and does nothing (or returns an empty value) for a part that does not
+// exist yet.
+#pragma once
+
+#include <memory>
+
+#include "core/Object.h"
+#include "platform/PixelBuffer.h"
+
+class State;
+class GameState;
+class HeroStatusManager;
+class Event;
+class Item;
+
+// --- start-up singletons (set the game-wide references of core/Globals.h) --
+void CreateScaleTwoX();  // gScaleTwoX
+void CreateCamera();     // gCamera
+void CreateSinScreen();  // gSinScreen
+void CreateMap();        // gCurrentMap := a new, empty map (also used by Intro)
+void CreateDialogBox();  // gDialog
+
+// --- the opening and the game start -----------------------------------------
+// The first opening part's state (not yet made current).
+std::shared_ptr<State> CreateIntroState();
+// Creates the hero at its start (64, 64, facing down, initialized) and
+// appends it to the state's objects.
+void AddHeroAtStart(GameState& state);
+// Map 2: _mapid := 2 and the map's Initialize.
+void InitializeStartMap();
+// Loads a room of the current map (the map's oreCreateTiles(room, 14, 10, 0, 0)).
+void LoadStartRoom(int room);
+// A new GameStartEvent, initialized.
+std::shared_ptr<Event> CreateGameStartEvent();
+
+// --- states -------------------------------------------------------------------
+std::shared_ptr<HeroStatusManager> CreateHeroStatus();
+void UpdateHeroStatus(HeroStatusManager& status);
+void DrawHeroStatus(HeroStatusManager& status);
+// The status's item slots 0 and 1 (the A and B items).
+void SetStatusInventory(HeroStatusManager& status, int slotA, int slotB);
+int StatusInventory(const HeroStatusManager& status, int slot);
+void AddStatusHearts(HeroStatusManager& status, float hearts);
+void AddStatusGlimms(HeroStatusManager& status, int amount);
+void AddStatusMaxHeart(HeroStatusManager& status);  // +1 container, hearts refilled
+
+// Sets _Abuttonslot and _Bbuttonslot of every actBrem of the list.
+void SetHeroSlots(ObjectList& objects, int slotA, int slotB);
+// For every Obj of the list: drop it when its _remove is 1, else Update it.
+void UpdateObjs(ObjectList& objects);
+// Draw every Obj of the list.
+void DrawObjs(ObjectList& objects);
+// Removes every Pickup of the list.
+void RemovePickups(ObjectList& objects);
+void UpdateEvent(Event& event);
+
+void UpdateCamera();
+// Outlines the camera's view box (its _boundary at its _x, _y).
+void DrawCameraBoundary();
+void UpdateDialogBox();
+// Draw of the current room (the current map's room at the current room number).
+void DrawCurrentRoom();
+// Creates the three rained pickups at (x, y), height 2, at the front of the
+// current room's objects: kind 0 giant heart, 1 red Glimm, 2 green Glimm.
+void RainPickup(int kind, int x, int y);
+
+// --- resource tables ------------------------------------------------------------
+// The item of an id (0, 2-11 plain items, 1 the sword, 12 the currency-rain
+// item), or nullptr.
+std::shared_ptr<Item> CreateItemOfId(int id);
+
+// --- screen effects -----------------------------------------------------------------
+void SinScreenInitialize();
+bool SinScreenActive();
+bool SinScreenDrawHud();
+// The distorted picture of `input` (the processor's Process).
+platform::PixelBufferPtr SinScreenProcess(const platform::PixelBufferPtr& input);

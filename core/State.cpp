@@ -1,0 +1,133 @@
+#include "core/State.h"
+
+#include <cctype>
+#include <typeinfo>
+
+#include "core/DisplaySetup.h"
+#include "core/Globals.h"
+#include "core/ImageManager.h"
+#include "core/Links.h"
+#include "platform/Graphics.h"
+#include "platform/Random.h"
+
+State::State()
+    : _objects(std::make_shared<ObjectList>()), _prevobjects(std::make_shared<ObjectList>()) {}
+
+State::~State() = default;
+
+int State::Initialize() { return 0; }
+
+int State::UpdateFrames() {
+  ++_framescount;
+  return 0;
+}
+
+int State::UpdateActors() {
+  UpdateObjs(*_objects);
+  return 0;
+}
+
+int State::UpdateDialog() {
+  UpdateDialogBox();
+  return 0;
+}
+
+int State::UpdateMisc() {
+  UpdateCamera();
+  return 0;
+}
+
+int State::GameLoop() {
+  if (_active != 0) {
+    Update();
+    Draw();
+  }
+  return 0;
+}
+
+int State::Update() {
+  if (_canupdate != 0) {
+    UpdateFrames();
+    UpdateActors();
+    UpdateMisc();
+  }
+  return 0;
+}
+
+int State::Draw() {
+  if (_candraw != 0) {
+    DrawCameraBoundary();
+    if (gImageManager) gImageManager->DrawLayerImages(1);
+  }
+  return 0;
+}
+
+int State::DrawObjects() {
+  if (gImageManager) gImageManager->DrawLayer(1, 1);
+  return 0;
+}
+
+int State::EmptyObjects() {
+  // Both references end up on one empty list.
+  _prevobjects = _objects;
+  _objects->Clear();
+  return 0;
+}
+
+int State::EmptyPickups() {
+  RemovePickups(*_objects);
+  return 0;
+}
+
+int State::RestoreObjects() {
+  std::swap(_objects, _prevobjects);
+  return 0;
+}
+
+int State::CastStatusToHero() { return 0; }
+int State::AddHeroHearts() { return 0; }
+int State::AddHeroGlimms(int amount) {
+  (void)amount;
+  return 0;
+}
+int State::AddHeroMaxHeart() { return 0; }
+
+int State::RainGlimms() {
+  for (int kind = 0; kind < 3; ++kind) {
+    const int y = static_cast<int>(platform::Rnd(0.0, 128.0));
+    const int x = static_cast<int>(platform::Rnd(0.0, 160.0));
+    RainPickup(kind, x, y);
+  }
+  return 0;
+}
+
+int State::ShiftMap(int direction) {
+  (void)direction;
+  return 0;
+}
+
+void State::CaptureStep(bool restoreClearColor) {
+  if (!gImageManager) return;
+  gImageManager->DrawLayer(0, 0);
+  gCaptures[0] = platform::GrabPixels(0, 0, kScreenWidth, kScreenHeight);
+  platform::SetClearColor(kMaskColor.r, kMaskColor.g, kMaskColor.b);
+  platform::Cls();
+  gImageManager->DrawLayer(1, 0);
+  gImageManager->DrawLayer(2, 0);
+  gCaptures[1] = platform::GrabPixels(0, 0, kScreenWidth, kScreenHeight);
+  if (restoreClearColor) ApplyClearColor();
+  platform::Cls();
+}
+
+std::string StateClassName(const State& state) {
+  // A class at namespace scope is mangled as <length><name>; take the name.
+  const std::string mangled = typeid(state).name();
+  size_t i = 0;
+  size_t length = 0;
+  while (i < mangled.size() && std::isdigit(static_cast<unsigned char>(mangled[i]))) {
+    length = length * 10 + static_cast<size_t>(mangled[i] - '0');
+    ++i;
+  }
+  if (i == 0 || i + length != mangled.size()) return mangled;
+  return mangled.substr(i);
+}

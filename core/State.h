@@ -1,0 +1,61 @@
+// The base of every game state: flags, a frame counter, the state's own
+// object list, its running scene, the building blocks of an update, a
+// default draw and the hero-status hooks called on whatever state is current.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/Object.h"
+
+class Event;  // a running scene
+
+class State : public Object {
+ public:
+  State();
+  ~State() override;
+
+  virtual int Initialize();
+  int UpdateFrames();
+  // Walks _objects: each Obj whose _remove is 1 is dropped, every other Obj updated.
+  int UpdateActors();
+  int UpdateDialog();  // the dialog box's Update
+  int UpdateMisc();    // the camera's Update
+  int GameLoop();
+  virtual int Update();
+  virtual int Draw();
+  int DrawObjects();
+  int EmptyObjects();
+  int EmptyPickups();
+  int RestoreObjects();
+
+  // Hero-status hooks: nothing in a plain state.
+  virtual int CastStatusToHero();
+  virtual int AddHeroHearts();
+  virtual int AddHeroGlimms(int amount);
+  virtual int AddHeroMaxHeart();
+  // Drops a giant heart, a red and a green Glimm at random places into the current room.
+  virtual int RainGlimms();
+  virtual int ShiftMap(int direction);
+
+  // The capture step of a distortion frame (run by the drawing states while
+  // the warp flag is 1, before their final layer replay). With
+  // restoreClearColor the stored clear colour is applied afterwards.
+  static void CaptureStep(bool restoreClearColor);
+
+  int _active = 0;
+  int _canupdate = 1;
+  int _updated = 0;
+  int _candraw = 1;
+  int _framesforupdate = 1;
+  int _framescount = 0;
+  ObjectListPtr _objects;
+  ObjectListPtr _prevobjects;
+  std::shared_ptr<Event> _event;
+  int _initialized = 0;
+};
+
+using StatePtr = std::shared_ptr<State>;
+
+// The class name of a state ("GameState", "IntroState", ...).
+std::string StateClassName(const State& state);
