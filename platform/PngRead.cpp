@@ -1,0 +1,117 @@
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
+#include <vector>
+
+#include "platform/PixelBuffer.h"
+#include "platform/PngCodec.h"
+#include "platform/Stream.h"
+
+namespace platform {
+namespace {
+
+// Pictures larger than this on either side are refused rather than
+// allocated: no asset of the game comes anywhere near it.
+constexpr png_uint_32 kMaxSide = 16384;
+
+struct ReadState {
+  const unsigned char* data = nullptr;
+  size_t size = 0;
+  size_t pos = 0;
+  png_uint_32 width = 0;
+  png_uint_32 height = 0;
+  std::vector<unsigned char> rgba;
+  std::vector<png_bytep> rows;
+};
+
+void ReadBytes(png_structp png, png_bytep out, png_size_t count) {
+  auto* state = static_cast<ReadState*>(png_get_io_ptr(png));
+  if (count > state->size - state->pos) png_error(png, "truncated PNG");
+  std::memcpy(out, state->data + state->pos, count);
+  state->pos += count;
+}
+
+// libpng's default handlers print to stderr; a corrupt asset is reported to
+// the caller by the null result instead.
+void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void OnWarning(png_structp, png_const_charp) {}
+
+// Runs the whole decode under one setjmp. Every value that survives a
+// longjmp lives in *state (not in locals of this frame).
+bool Decode(png_structp png, png_infop info, ReadState* state) {
+  if (setjmp(png_jmpbuf(png))) return false;
+
+  png_set_read_fn(png, state, ReadBytes);
+  png_set_user_limits(png, kMaxSide, kMaxSide);
+  png_read_info(png, info);
+
+  const int colourType = png_get_color_type(png, info);
+  if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+  if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA) {
+    png_set_expand_gray_1_2_4_to_8(png);
+    png_set_gray_to_rgb(png);
+  }
+  if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+  png_set_strip_16(png);
+  png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+
+  state->width = png_get_image_width(png, info);
+  state->height = png_get_image_height(png, info);
+  if (png_get_rowbytes(png, info) != static_cast<size_t>(state->width) * 4) return false;
+
+  state->rgba.resize(static_cast<size_t>(state->width) * state->height * 4);
+  state->rows.resize(state->height);
+  for (png_uint_32 y = 0; y < state->height; ++y) {
+    state->rows[y] = state->rgba.data() + static_cast<size_t>(y) * state->width * 4;
+  }
+  png_read_image(png, state->rows.data());
+  png_read_end(png, nullptr);
+  return true;
+}
+
+}  // namespace
+
+PixelBufferPtr DecodePng(const unsigned char* data, size_t size) {
+  if (data == nullptr || size < 8 || png_sig_cmp(data, 0, 8) != 0) return nullptr;
+
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+  if (png == nullptr) return nullptr;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return nullptr;
+  }
+
+  ReadState state;
+  state.data = data;
+  state.size = size;
+  const bool ok = Decode(png, info, &state);
+  png_destroy_read_struct(&png, &info, nullptr);
+  if (!ok) return nullptr;
+
+  auto pixels = CreatePixelBuffer(static_cast<int>(state.width), static_cast<int>(state.height));
+  uint32_t* out = pixels->Data();
+  const unsigned char* in = state.rgba.data();
+  const size_t count = static_cast<size_t>(state.width) * state.height;
+  for (size_t i = 0; i < count; ++i, in += 4) {
+    out[i] = (static_cast<uint32_t>(in[3]) << 24) | (static_cast<uint32_t>(in[0]) << 16) |
+             (static_cast<uint32_t>(in[1]) << 8) | static_cast<uint32_t>(in[2]);
+  }
+  return pixels;
+}
+
+PixelBufferPtr LoadPixelBufferPNG(const std::string& location) {
+  StreamPtr stream = OpenStream(location, StreamMode::kRead);
+  if (!stream) return nullptr;
+  std::vector<unsigned char> bytes;
+  for (int c = stream->ReadByte(); c >= 0; c = stream->ReadByte()) {
+    bytes.push_back(static_cast<unsigned char>(c));
+  }
+  stream->Close();
+  return DecodePng(bytes.data(), bytes.size());
+}
+
+}  // namespace platform
