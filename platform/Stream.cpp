@@ -117,21 +117,19 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-StreamPtr OpenDiskFile(const std::string& path, StreamMode mode) {
-  const char* fopenMode = mode == StreamMode::kRead ? "rb" : mode == StreamMode::kWrite ? "wb" : "r+b";
-  std::FILE* file = std::fopen(path.c_str(), fopenMode);
-  if (!file) return nullptr;
+constexpr mode_t kAnyRead = S_IRUSR | S_IRGRP | S_IROTH;
+constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+
+// Opens a disk file. Writing needs a file whose permission bits allow it:
+// the superuser would otherwise write over (or truncate) a read-only file.
+std::FILE* OpenDiskFile(const std::string& path, StreamMode mode) {
   struct stat info;
-  bool ok = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
-  // A read-write open asks for a file that is both readable and writable by
-  // its permission bits; the superuser would otherwise open a read-only file.
-  if (ok && mode == StreamMode::kReadWrite)
-    ok = (info.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH));
-  if (!ok) {
-    std::fclose(file);
-    return nullptr;
-  }
-  return std::make_unique<FileStream>(file, mode != StreamMode::kWrite, mode != StreamMode::kRead);
+  bool exists = stat(path.c_str(), &info) == 0;
+  if (exists && !S_ISREG(info.st_mode)) return nullptr;
+  if (mode != StreamMode::kRead && exists && !(info.st_mode & kAnyWrite)) return nullptr;
+  if (mode == StreamMode::kReadWrite && (!exists || !(info.st_mode & kAnyRead))) return nullptr;
+  const char* fopenMode = mode == StreamMode::kRead ? "rb" : mode == StreamMode::kWrite ? "wb" : "r+b";
+  return std::fopen(path.c_str(), fopenMode);
 }
 
 }  // namespace
@@ -152,13 +150,14 @@ StreamPtr OpenStream(const std::string& location, StreamMode mode) {
     if (!file) return nullptr;
     return std::make_unique<MemoryStream>(file->data, file->size);
   }
-  if (location.empty()) return nullptr;
-  return OpenDiskFile(HostPath(location), mode);
+  std::FILE* file = location.empty() ? nullptr : OpenDiskFile(HostPath(location), mode);
+  if (!file) return nullptr;
+  return std::make_unique<FileStream>(file, mode != StreamMode::kWrite, mode != StreamMode::kRead);
 }
 
 bool CreateEmptyFile(const std::string& path) {
   if (path.empty()) return false;
-  std::FILE* file = std::fopen(HostPath(path).c_str(), "wb");
+  std::FILE* file = OpenDiskFile(HostPath(path), StreamMode::kWrite);
   if (!file) return false;
   return std::fclose(file) == 0;
 }

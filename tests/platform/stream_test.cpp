@@ -1,0 +1,163 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/Embedded.h"
+#include "platform/Stream.h"
+
+namespace fs = std::filesystem;
+using platform::OpenStream;
+using platform::StreamMode;
+
+namespace {
+
+class StreamTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("varnholt-stream-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    platform::RegisterEmbeddedFile("test/three.bin", kThree, sizeof kThree);
+  }
+  void TearDown() override {
+    platform::UnregisterEmbeddedFile("test/three.bin");
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir_);
+  }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  void WriteFile(const std::string& name, const std::string& bytes) const {
+    fs::create_directories((dir_ / name).parent_path());
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+
+  std::string ReadFile(const std::string& name) const {
+    std::ifstream file(dir_ / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+
+  static constexpr unsigned char kThree[3] = {0x34, 0x12, 0x56};
+  fs::path dir_;
+};
+
+TEST_F(StreamTest, IncbinKindIgnoresCaseButNameDoesNot) {
+  struct Case {
+    std::string location;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"incbin::test/three.bin", true},  {"Incbin::test/three.bin", true},
+      {"INCBIN::test/three.bin", true},  {"incbin::Test/three.bin", false},
+      {"incbin:test/three.bin", false},  {"incbin::", false},
+      {"incbin::test/missing.bin", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(OpenStream(c.location, StreamMode::kRead) != nullptr, c.opens) << c.location;
+  }
+}
+
+TEST_F(StreamTest, EmbeddedStreamsAreReadOnly) {
+  EXPECT_EQ(OpenStream("incbin::test/three.bin", StreamMode::kWrite), nullptr);
+  EXPECT_EQ(OpenStream("incbin::test/three.bin", StreamMode::kReadWrite), nullptr);
+  auto stream = OpenStream("incbin::test/three.bin", StreamMode::kRead);
+  ASSERT_NE(stream, nullptr);
+  EXPECT_FALSE(stream->WriteByte(1));
+}
+
+TEST_F(StreamTest, UShortPastTheEndReadsZeroesOnEveryKindOfStream) {
+  WriteFile("three.bin", std::string(reinterpret_cast<const char*>(kThree), sizeof kThree));
+  for (const std::string& location : {std::string("incbin::test/three.bin"), Path("three.bin")}) {
+    auto stream = OpenStream(location, StreamMode::kRead);
+    ASSERT_NE(stream, nullptr) << location;
+    EXPECT_EQ(stream->ReadUShort(), 0x1234) << location;
+    EXPECT_FALSE(stream->Eof()) << location;
+    EXPECT_EQ(stream->ReadUShort(), 0x0056) << location;  // high byte missing
+    EXPECT_TRUE(stream->Eof()) << location;
+    EXPECT_EQ(stream->ReadUShort(), 0) << location;
+    EXPECT_EQ(stream->ReadByte(), -1) << location;
+  }
+}
+
+TEST_F(StreamTest, ReadLineStopsAtLineFeedAndDropsCarriageReturns) {
+  WriteFile("lines.txt", "ab\r\ncd\n\ne\rf\nlast");
+  auto stream = OpenStream(Path("lines.txt"), StreamMode::kRead);
+  ASSERT_NE(stream, nullptr);
+  for (const char* expected : {"ab", "cd", "", "ef", "last"}) EXPECT_EQ(stream->ReadLine(), expected);
+  EXPECT_TRUE(stream->Eof());
+  EXPECT_EQ(stream->ReadLine(), "");
+}
+
+TEST_F(StreamTest, BackslashesAreSeparators) {
+  WriteFile("Rooms/2/C2.Bin", "xy");
+  auto stream = OpenStream(dir_.string() + "\\Rooms\\2\\C2.Bin", StreamMode::kRead);
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(stream->ReadLine(), "xy");
+  EXPECT_EQ(platform::HostPath("Rooms\\2\\C2.Bin"), "Rooms/2/C2.Bin");
+}
+
+TEST_F(StreamTest, WritesBytesLittleEndianIntsAndRawStrings) {
+  auto stream = OpenStream(Path("out.bin"), StreamMode::kWrite);
+  ASSERT_NE(stream, nullptr);
+  EXPECT_TRUE(stream->WriteByte(0x1FF));  // only the low byte
+  EXPECT_TRUE(stream->WriteInt(-2));
+  EXPECT_TRUE(stream->WriteInt(0x01020304));
+  EXPECT_TRUE(stream->WriteString("hi"));
+  EXPECT_EQ(stream->ReadByte(), -1);  // a write-only stream reads nothing
+  stream->Close();
+  EXPECT_EQ(ReadFile("out.bin"), std::string("\xFF\xFE\xFF\xFF\xFF\x04\x03\x02\x01hi", 11));
+}
+
+TEST_F(StreamTest, OpenModesNeedTheRightFile) {
+  WriteFile("plain.bin", "abc");
+  WriteFile("readonly.bin", "abc");
+  fs::permissions(dir_ / "readonly.bin", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::create_directories(dir_ / "folder");
+  struct Case {
+    std::string name;
+    StreamMode mode;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"missing.bin", StreamMode::kRead, false},      {"missing.bin", StreamMode::kReadWrite, false},
+      {"plain.bin", StreamMode::kRead, true},         {"plain.bin", StreamMode::kReadWrite, true},
+      {"readonly.bin", StreamMode::kRead, true},      {"readonly.bin", StreamMode::kReadWrite, false},
+      {"readonly.bin", StreamMode::kWrite, false},    {"folder", StreamMode::kRead, false},
+      {"folder", StreamMode::kReadWrite, false},      {"nofolder/x.bin", StreamMode::kWrite, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(OpenStream(Path(c.name), c.mode) != nullptr, c.opens) << c.name << " mode " << static_cast<int>(c.mode);
+  }
+  EXPECT_EQ(ReadFile("readonly.bin"), "abc");
+}
+
+TEST_F(StreamTest, ReadWriteKeepsContentAndCanMixReadingAndWriting) {
+  WriteFile("rw.bin", "abcd");
+  auto stream = OpenStream(Path("rw.bin"), StreamMode::kReadWrite);
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(stream->ReadByte(), 'a');
+  EXPECT_TRUE(stream->WriteByte('X'));
+  EXPECT_EQ(stream->ReadByte(), 'c');
+  stream->Close();
+  EXPECT_EQ(ReadFile("rw.bin"), "aXcd");
+}
+
+TEST_F(StreamTest, CreateEmptyFileCreatesAndTruncates) {
+  WriteFile("marker.bin", "old content");
+  EXPECT_TRUE(platform::CreateEmptyFile(Path("marker.bin")));
+  EXPECT_TRUE(platform::CreateEmptyFile(Path("new.bin")));
+  EXPECT_EQ(fs::file_size(dir_ / "marker.bin"), 0u);
+  EXPECT_EQ(fs::file_size(dir_ / "new.bin"), 0u);
+  EXPECT_FALSE(platform::CreateEmptyFile(Path("nofolder/x.bin")));
+  WriteFile("readonly.bin", "abc");
+  fs::permissions(dir_ / "readonly.bin", fs::perms::owner_read);
+  EXPECT_FALSE(platform::CreateEmptyFile(Path("readonly.bin")));
+  EXPECT_EQ(ReadFile("readonly.bin"), "abc");
+  EXPECT_NE(OpenStream(Path("new.bin"), StreamMode::kReadWrite), nullptr);
+}
+
+}  // namespace

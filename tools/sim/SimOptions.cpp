@@ -1,0 +1,76 @@
+#include "tools/sim/SimOptions.h"
+
+#include <cctype>
+
+namespace sim {
+
+const char* const kSimUsage =
+    "usage: varnholt-sim [--root DIR] [--frames N] [--keys FILE] [--trace]\n"
+    "                    [--shot FRAME:FILE.png]... [--new-game]\n"
+    "Runs the game on the headless backend in DIR (default: this executable's folder).\n"
+    "  --frames N              stop after N passes (exit status 0)\n"
+    "  --keys FILE             key script: lines \"FRAME KEY down|up\"\n"
+    "  --trace                 one line of key=value fields per pass on standard output\n"
+    "  --shot FRAME:FILE.png   save the window's picture after pass FRAME (repeatable)\n"
+    "  --new-game              begin a new game in place of the opening\n";
+
+namespace {
+
+bool ParseCount(const std::string& text, int& value) {
+  if (text.empty() || text.size() > 9) return false;
+  for (char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  }
+  value = std::stoi(text);
+  return true;
+}
+
+}  // namespace
+
+bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, bool& help, std::string& error) {
+  help = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string text;
+    if (arg == "--help" || arg == "-h") {
+      help = true;
+    } else if (arg == "--trace") {
+      options.trace = true;
+    } else if (arg == "--new-game") {
+      options.newGame = true;
+    } else if (arg == "--root") {
+      if (!value(options.root)) return false;
+    } else if (arg == "--keys") {
+      if (!value(options.keysFile)) return false;
+    } else if (arg == "--frames") {
+      if (!value(text)) return false;
+      if (!ParseCount(text, options.frames)) {
+        error = "--frames needs a number of passes, got \"" + text + "\"";
+        return false;
+      }
+    } else if (arg == "--shot") {
+      if (!value(text)) return false;
+      size_t colon = text.find(':');
+      Shot shot{0, colon == std::string::npos ? "" : text.substr(colon + 1)};
+      if (colon == std::string::npos || !ParseCount(text.substr(0, colon), shot.pass) || shot.path.empty()) {
+        error = "--shot needs FRAME:FILE.png, got \"" + text + "\"";
+        return false;
+      }
+      options.shots.push_back(shot);
+    } else {
+      error = "unknown option \"" + arg + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace sim

@@ -1,0 +1,95 @@
+// varnholt-sim: runs the real program (the same start-up and frame loop) on
+// the headless backend, with keys from a script, a per-pass trace and
+// screenshots. Exit status: the program's own; 2 for a bad command line.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+#include "core/ProgramEntry.h"
+#include "core/RunnerHooks.h"
+#include "platform/Backend.h"
+#include "platform/PixelBuffer.h"
+#include "platform/Startup.h"
+#include "tools/sim/KeyScript.h"
+#include "tools/sim/SimOptions.h"
+#include "tools/sim/TraceLine.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int Usage(const std::string& error) {
+  std::cerr << "varnholt-sim: " << error << "\n" << sim::kSimUsage;
+  return kUsageError;
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::ostringstream content;
+  content << file.rdbuf();
+  text = content.str();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  sim::SimOptions options;
+  bool help = false;
+  std::string error;
+  if (!sim::ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), options, help, error)) return Usage(error);
+  if (help) {
+    std::cout << sim::kSimUsage;
+    return 0;
+  }
+
+  platform::HeadlessOptions headless;
+  headless.maxFrames = options.frames;
+  if (!options.keysFile.empty()) {
+    std::string text;
+    if (!ReadFile(options.keysFile, text)) return Usage("cannot read key script \"" + options.keysFile + "\"");
+    if (!sim::ParseKeyScript(text, headless.keys, error)) return Usage(options.keysFile + ": " + error);
+  }
+  // Screenshot paths are taken from the launch directory, before the
+  // program moves into its root.
+  std::error_code ignored;
+  for (sim::Shot& shot : options.shots) shot.path = std::filesystem::absolute(shot.path, ignored).string();
+
+  std::string root = options.root.empty() ? platform::ExecutableFolder() : options.root;
+  if (!platform::SetWorkingDirectory(root)) return Usage("cannot enter root folder \"" + root + "\"");
+
+  std::set<int> shotsTaken;
+  bool shotFailed = false;
+  headless.afterPresent = [&](int pass, const platform::PixelBuffer& picture) {
+    if (options.trace) {
+      std::string line = sim::TraceLine(pass) + "\n";
+      std::fwrite(line.data(), 1, line.size(), stdout);
+      std::fflush(stdout);
+    }
+    for (const sim::Shot& shot : options.shots) {
+      if (shot.pass != pass) continue;
+      shotsTaken.insert(pass);
+      if (!platform::SavePixelBufferPNG(picture, shot.path)) {
+        std::cerr << "varnholt-sim: cannot write \"" << shot.path << "\"\n";
+        shotFailed = true;
+      }
+    }
+  };
+
+  platform::SetBackend(platform::CreateHeadlessBackend(std::move(headless)));
+  if (options.newGame) SetStartWithNewGame(true);
+  int status = platform::RunProgram(ProgramEntry);
+
+  for (const sim::Shot& shot : options.shots) {
+    if (!shotsTaken.count(shot.pass)) {
+      std::cerr << "varnholt-sim: the run ended before pass " << shot.pass << "; \"" << shot.path << "\" not written\n";
+      shotFailed = true;
+    }
+  }
+  if (status == 0 && shotFailed) return kUsageError;
+  return status;
+}
