@@ -1,0 +1,221 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/CoverSpan.h"
+
+namespace platform {
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF000000u;
+
+// Texel alpha at or above this is drawn by the mask blend: the smallest
+// alpha whose effective alpha (texel / 255 * paint alpha) reaches 0.5.
+uint32_t MaskThreshold(float alpha) {
+  for (uint32_t a = 0; a < 256; ++a) {
+    if (static_cast<float>(a) / 255.0f * alpha >= 0.5f) return a;
+  }
+  return 256;
+}
+
+inline uint32_t TintChannel(uint32_t c, uint32_t by) { return (c * by + 127) / 255; }
+
+struct Tint {
+  uint32_t r, g, b;
+  uint32_t operator()(uint32_t t) const {
+    return (TintChannel((t >> 16) & 0xFF, r) << 16) | (TintChannel((t >> 8) & 0xFF, g) << 8) |
+           TintChannel(t & 0xFF, b);
+  }
+};
+
+// The per-pixel writes. Each takes a sampled texel (0xAARRGGBB) and the
+// destination pixel.
+struct MaskCopy {  // untinted mask blend: the tile and sprite case
+  uint32_t threshold;
+  void operator()(uint32_t t, uint32_t& d) const {
+    if ((t >> 24) >= threshold) d = t | kOpaque;
+  }
+};
+struct MaskTinted {
+  uint32_t threshold;
+  Tint tint;
+  void operator()(uint32_t t, uint32_t& d) const {
+    if ((t >> 24) >= threshold) d = kOpaque | tint(t);
+  }
+};
+struct SolidTinted {
+  Tint tint;
+  void operator()(uint32_t t, uint32_t& d) const { d = kOpaque | tint(t); }
+};
+struct AlphaTinted {
+  Tint tint;
+  float alpha;
+  void operator()(uint32_t t, uint32_t& d) const {
+    const float a = static_cast<float>(t >> 24) / 255.0f * alpha;
+    if (a <= 0.0f) return;
+    const uint32_t s = tint(t);
+    const float keep = 1.0f - a;
+    auto mix = [&](int shift) {
+      const float v = static_cast<float>((s >> shift) & 0xFF) * a +
+                      static_cast<float>((d >> shift) & 0xFF) * keep;
+      return static_cast<uint32_t>(std::floor(v + 0.5f)) << shift;
+    };
+    d = kOpaque | mix(16) | mix(8) | mix(0);
+  }
+};
+
+// Texel coordinate (in texels) of the centre of pixel i along one axis.
+inline double TexelPosition(const CoverSpan& span, int i, int texels) {
+  return (static_cast<double>(i) + 0.5 - span.start) * texels / span.length;
+}
+
+inline int ClampIndex(double v, int texels) {
+  if (v < 0.0) return 0;
+  if (v >= texels - 1) return texels - 1;
+  return static_cast<int>(v);
+}
+
+// Nearest-below texel index of every covered pixel of one axis.
+void NearestIndices(const CoverSpan& span, int texels, std::vector<int>& out) {
+  out.resize(static_cast<size_t>(span.end - span.begin));
+  for (int i = span.begin; i < span.end; ++i) {
+    int k = ClampIndex(std::floor(TexelPosition(span, i, texels)), texels);
+    if (span.mirrored) k = texels - 1 - k;
+    out[static_cast<size_t>(i - span.begin)] = k;
+  }
+}
+
+struct LinearTap {
+  int k0, k1;  // the two texels (edge-clamped, mirrored as drawn)
+  float f;     // weight of k1
+};
+
+void LinearTaps(const CoverSpan& span, int texels, std::vector<LinearTap>& out) {
+  out.resize(static_cast<size_t>(span.end - span.begin));
+  for (int i = span.begin; i < span.end; ++i) {
+    const double v = TexelPosition(span, i, texels) - 0.5;
+    const double v0 = std::floor(v);
+    LinearTap tap{ClampIndex(v0, texels), ClampIndex(v0 + 1.0, texels), static_cast<float>(v - v0)};
+    if (span.mirrored) {
+      tap.k0 = texels - 1 - tap.k0;
+      tap.k1 = texels - 1 - tap.k1;
+    }
+    out[static_cast<size_t>(i - span.begin)] = tap;
+  }
+}
+
+uint32_t Bilinear(const uint32_t* row0, const uint32_t* row1, const LinearTap& tx, float fy) {
+  const uint32_t p00 = row0[tx.k0], p10 = row0[tx.k1], p01 = row1[tx.k0], p11 = row1[tx.k1];
+  const float fx = tx.f;
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    auto c = [shift](uint32_t p) { return static_cast<float>((p >> shift) & 0xFF); };
+    const float top = c(p00) * (1.0f - fx) + c(p10) * fx;
+    const float bottom = c(p01) * (1.0f - fx) + c(p11) * fx;
+    const float v = top * (1.0f - fy) + bottom * fy;
+    out |= std::min(static_cast<uint32_t>(std::floor(v + 0.5f)), 255u) << shift;
+  }
+  return out;
+}
+
+struct Job {
+  PixelBuffer& target;
+  const PixelBuffer& texture;
+  CoverSpan sx, sy;
+};
+
+// Unscaled, unmirrored columns: a straight run of the texture row.
+template <class Write>
+void DrawRuns(const Job& job, const std::vector<int>& rows, Write write) {
+  const int tw = job.texture.Width();
+  const int count = job.sx.end - job.sx.begin;
+  const int skip = job.sx.begin - job.sx.first;
+  for (int j = job.sy.begin; j < job.sy.end; ++j) {
+    const uint32_t* src = job.texture.Data() + static_cast<size_t>(rows[j - job.sy.begin]) * tw + skip;
+    uint32_t* dst = job.target.Data() + static_cast<size_t>(j) * job.target.Width() + job.sx.begin;
+    for (int i = 0; i < count; ++i) write(src[i], dst[i]);
+  }
+}
+
+template <class Write>
+void DrawNearest(const Job& job, const std::vector<int>& cols, const std::vector<int>& rows,
+                 Write write) {
+  const int tw = job.texture.Width();
+  const int count = job.sx.end - job.sx.begin;
+  for (int j = job.sy.begin; j < job.sy.end; ++j) {
+    const uint32_t* src = job.texture.Data() + static_cast<size_t>(rows[j - job.sy.begin]) * tw;
+    uint32_t* dst = job.target.Data() + static_cast<size_t>(j) * job.target.Width() + job.sx.begin;
+    for (int i = 0; i < count; ++i) write(src[cols[i]], dst[i]);
+  }
+}
+
+template <class Write>
+void DrawLinear(const Job& job, const std::vector<LinearTap>& cols,
+                const std::vector<LinearTap>& rows, Write write) {
+  const int tw = job.texture.Width();
+  const int count = job.sx.end - job.sx.begin;
+  for (int j = job.sy.begin; j < job.sy.end; ++j) {
+    const LinearTap& ty = rows[j - job.sy.begin];
+    const uint32_t* row0 = job.texture.Data() + static_cast<size_t>(ty.k0) * tw;
+    const uint32_t* row1 = job.texture.Data() + static_cast<size_t>(ty.k1) * tw;
+    uint32_t* dst = job.target.Data() + static_cast<size_t>(j) * job.target.Width() + job.sx.begin;
+    for (int i = 0; i < count; ++i) write(Bilinear(row0, row1, cols[i], ty.f), dst[i]);
+  }
+}
+
+template <class Write>
+void DrawWith(const Job& job, bool linear, Write write) {
+  const int tw = job.texture.Width();
+  const int th = job.texture.Height();
+  if (linear) {
+    static thread_local std::vector<LinearTap> cols, rows;
+    LinearTaps(job.sx, tw, cols);
+    LinearTaps(job.sy, th, rows);
+    DrawLinear(job, cols, rows, write);
+    return;
+  }
+  static thread_local std::vector<int> cols, rows;
+  NearestIndices(job.sy, th, rows);
+  if (!job.sx.mirrored && job.sx.length == tw) {
+    DrawRuns(job, rows, write);
+    return;
+  }
+  NearestIndices(job.sx, tw, cols);
+  DrawNearest(job, cols, rows, write);
+}
+
+}  // namespace
+
+void CanvasDrawTexture(PixelBuffer& target, const PixelBuffer& texture, bool filtered, double x,
+                       double y, double w, double h, const Paint& paint) {
+  if (texture.Width() <= 0 || texture.Height() <= 0) return;
+  Job job{target, texture, {}, {}};
+  if (!Cover(x, w, target.Width(), job.sx) || !Cover(y, h, target.Height(), job.sy)) return;
+  const bool linear =
+      filtered && (job.sx.length != texture.Width() || job.sy.length != texture.Height());
+  const Tint tint{static_cast<uint32_t>(paint.r), static_cast<uint32_t>(paint.g),
+                  static_cast<uint32_t>(paint.b)};
+  const bool white = paint.r == 255 && paint.g == 255 && paint.b == 255;
+
+  switch (paint.blend) {
+    case 2:
+      DrawWith(job, linear, SolidTinted{tint});
+      break;
+    case 3:
+      if (paint.alpha > 0.0f) DrawWith(job, linear, AlphaTinted{tint, paint.alpha});
+      break;
+    default: {
+      const uint32_t threshold = MaskThreshold(paint.alpha);
+      if (threshold > 255) break;
+      if (white) {
+        DrawWith(job, linear, MaskCopy{threshold});
+      } else {
+        DrawWith(job, linear, MaskTinted{threshold, tint});
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace platform
