@@ -1,0 +1,147 @@
+// The castle at sunrise, seen from a grassy ledge, and small Brem standing on
+// the ledge with his back to us, hair and tunic stirring in the wind.
+#include <cmath>
+
+#include "Noise.h"
+#include "Pictures.h"
+#include "Shapes.h"
+#include "Style.h"
+
+namespace scenegen {
+
+namespace {
+
+using namespace style;
+
+constexpr Color kStone{216, 184, 168}, kStoneShade{152, 112, 128}, kStoneDark{96, 64, 96};
+constexpr Color kRoof{88, 72, 144}, kRoofDark{56, 44, 104};
+constexpr Color kWindow{248, 216, 120};
+
+void Tower(Canvas& c, int x, int top, int w, int bottom, int roof_h) {
+  c.FillRect(x, top, w, bottom - top, kStone);
+  c.FillRect(x + w - w / 3, top, w / 3, bottom - top, kStoneShade);
+  c.Line(x, top, x, bottom, kStoneDark);
+  c.Line(x + w - 1, top, x + w - 1, bottom, kStoneDark);
+  // Conical roof with a little flag.
+  c.Polygon({{x - 2.0f, static_cast<float>(top)}, {x + w / 2.0f, static_cast<float>(top - roof_h)},
+             {x + w + 2.0f, static_cast<float>(top)}},
+            kRoof);
+  c.Polygon({{x + w / 2.0f, static_cast<float>(top - roof_h)}, {x + w + 2.0f, static_cast<float>(top)},
+             {x + w / 2.0f + 1, static_cast<float>(top)}},
+            kRoofDark);
+  c.Line(x + w / 2, top - roof_h - 6, x + w / 2, top - roof_h, kStoneDark);
+  c.FillRect(x + w / 2 + 1, top - roof_h - 6, 5, 3, Color{216, 56, 64});
+  // Windows, lit warm by the sunrise.
+  for (int wy = top + 5; wy < bottom - 6; wy += 9) {
+    c.FillRect(x + w / 2 - 1, wy, 2, 4, kWindow);
+    c.Set(x + w / 2 - 1, wy, kStoneDark);
+  }
+}
+
+Canvas CastleView(const ArtText&) {
+  Canvas c(192, 144);
+  c.GradientRows(0, 192, 0, 112,
+                 {{64, 72, 152}, {120, 112, 176}, {200, 144, 160}, {248, 184, 136}, {248, 208, 136}, {248, 224, 168}});
+  // The sun just over the far hills, behind the castle's right.
+  c.Disc(138, 98, 14, Color{248, 232, 176});
+  c.Disc(138, 98, 10, Color{248, 248, 224});
+  DrawCloud(c, 40, 40, 44, 6, {{216, 150, 160}, {248, 208, 184}, {168, 112, 150}, 1.0f}, 61);
+  DrawCloud(c, 160, 56, 40, 5, {{232, 168, 152}, {248, 224, 184}, {184, 120, 140}, 1.0f}, 62);
+  DrawCloud(c, 100, 24, 30, 4, {{160, 128, 176}, {216, 184, 200}, {120, 100, 160}, 1.0f}, 63);
+  // Far hills in haze.
+  auto far = Ridge(192, {{0, 96}, {40, 88}, {80, 98}, {130, 90}, {192, 94}}, 2, 64);
+  FillRange(c, far, 144, {{176, 128, 160}, {152, 108, 150}}, 65);
+  // The castle on its hill in the middle distance.
+  auto hill = Ridge(192, {{0, 116}, {30, 108}, {60, 100}, {90, 99}, {120, 106}, {160, 114}, {192, 112}}, 1.5f, 66);
+  FillRange(c, hill, 144, {{112, 128, 96}, {80, 96, 88}}, 67);
+  c.FillRect(50, 80, 54, 22, kStone);                 // curtain wall
+  c.FillRect(50, 96, 54, 6, kStoneShade);
+  for (int x = 50; x < 104; x += 4) c.FillRect(x, 77, 2, 3, kStone);  // battlements
+  c.FillRect(72, 88, 10, 14, kStoneDark);             // gate
+  c.Disc(77, 88, 5, kStoneDark);
+  Tower(c, 44, 70, 10, 102, 14);
+  Tower(c, 100, 72, 10, 102, 12);
+  Tower(c, 66, 52, 12, 80, 18);                       // keep
+  Tower(c, 84, 60, 9, 80, 13);
+  // A road winding up to the gate.
+  for (int y = 102; y < 144; ++y) {
+    const float cx = 77 + std::sin(y * 0.12f) * 10 + (y - 102) * 0.8f;
+    const int half = 2 + (y - 102) / 6;
+    for (int x = static_cast<int>(cx) - half; x <= static_cast<int>(cx) + half; ++x)
+      c.Set(x, y, Dither(x, y, 0.5f) ? Color{200, 168, 120} : Color{176, 144, 104});
+  }
+  // Near woods along the bottom, darker toward the viewer.
+  auto woods = Ridge(192, {{0, 118}, {40, 124}, {70, 130}, {100, 128}, {192, 126}}, 3.5f, 68);
+  FillRange(c, woods, 144, {{64, 96, 72}, {40, 64, 56}}, 69);
+  // The ledge Brem stands on, across the lower right.
+  auto ledge = Ridge(192, {{0, 150}, {90, 150}, {100, 140}, {120, 136}, {160, 135}, {192, 137}}, 0.8f, 70);
+  FillRange(c, ledge, 144, {{120, 176, 72}, {72, 128, 56}}, 71);
+  for (int x = 96; x < 192; ++x) {
+    const int top = static_cast<int>(std::ceil(ledge[static_cast<size_t>(x)]));
+    if (top < 144 && Hash(x, 0, 72) % 3 == 0) c.Set(x, top - 1, Color{152, 208, 96});
+  }
+  return c;
+}
+
+// One frame of small Brem from behind; `wind` 0..3 moves the hair tips and
+// the tunic hem, -1 is the still pose.
+void BremFromBehind(Canvas& cell, int wind) {
+  Canvas f(80, 64);
+  const int cx = 52, feet = 61;
+  const int sway = wind < 0 ? 0 : (wind == 1 || wind == 2 ? 1 : 0);
+  // Legs and boots.
+  f.FillRect(cx - 5, feet - 12, 4, 9, kTunicDark);
+  f.FillRect(cx + 1, feet - 12, 4, 9, kTunicDark);
+  f.FillRect(cx - 6, feet - 4, 5, 4, kLeather);
+  f.FillRect(cx + 1, feet - 4, 5, 4, kLeather);
+  // Tunic body with a hem that flutters.
+  f.Polygon({{cx - 7.0f, feet - 28.0f}, {cx + 7.0f, feet - 28.0f}, {cx + 8.0f + sway, feet - 11.0f},
+             {cx - 8.0f + sway, feet - 11.0f}},
+            kTunic);
+  f.Polygon({{cx + 2.0f, feet - 28.0f}, {cx + 7.0f, feet - 28.0f}, {cx + 8.0f + sway, feet - 11.0f},
+             {cx + 3.0f + sway, feet - 11.0f}},
+            kTunicDark);
+  if (wind >= 0) f.Set(cx + 9 + sway, feet - 12 + (wind % 2), kTunic);
+  f.FillRect(cx - 7, feet - 18, 15, 2, kLeather);  // belt
+  // Arms at his sides.
+  f.FillRect(cx - 10, feet - 27, 3, 11, kTunic);
+  f.FillRect(cx + 8, feet - 27, 3, 11, kTunicDark);
+  f.FillRect(cx - 10, feet - 16, 3, 3, kSkin);
+  f.FillRect(cx + 8, feet - 16, 3, 3, kSkinDark);
+  // The sword across his back, hilt over the right shoulder.
+  f.Line(cx - 6, feet - 12, cx + 7, feet - 33, kSteelDark);
+  f.Line(cx + 6, feet - 34, cx + 9, feet - 31, kGold);
+  f.Line(cx + 7, feet - 35, cx + 9, feet - 37, kLeather);
+  // Head from behind: all hair, ears peeping.
+  f.Ellipse(cx, feet - 34, 6, 6, kHair);
+  f.Set(cx - 6, feet - 33, kSkin);
+  f.Set(cx + 6, feet - 33, kSkinDark);
+  f.Ellipse(cx + 2, feet - 33, 3, 4, kHairDark);
+  f.Polygon({{cx - 5.0f, feet - 38.0f}, {cx + 5.0f, feet - 39.0f}, {cx + 2.0f, feet - 42.0f}}, kHairLight);
+  // Hair tips streaming right in the wind.
+  const int tip = wind < 0 ? 0 : wind;
+  f.Polygon({{cx + 4.0f, feet - 38.0f}, {cx + 10.0f + tip, feet - 38.0f - (tip % 2)}, {cx + 5.0f, feet - 34.0f}}, kHair);
+  f.Polygon({{cx + 4.0f, feet - 34.0f}, {cx + 9.0f + (tip + 1) % 3, feet - 32.0f}, {cx + 4.0f, feet - 31.0f}},
+            kHairDark);
+  f.OutlineOutside(kOutline);
+  cell.Blit(f, 0, 0);
+}
+
+Canvas CastleBrem(const ArtText&) {
+  Canvas c(400, 64);
+  for (int k = 0; k < 5; ++k) {
+    Canvas cell(80, 64);
+    BremFromBehind(cell, k == 0 ? -1 : k - 1);
+    c.Blit(cell, 80 * k, 0);
+  }
+  return c;
+}
+
+}  // namespace
+
+std::vector<Picture> CastlePictures() {
+  return {{"intro/qmxIntroCastle.png", 192, 144, true, CastleView},
+          {"intro/qmxIntroCastleBrem.png", 400, 64, false, CastleBrem}};
+}
+
+}  // namespace scenegen

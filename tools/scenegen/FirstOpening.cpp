@@ -1,0 +1,172 @@
+// The first opening part: the credits, the night of mountains under the moon
+// with its clouds, and Brem riding over the pass.
+#include <cmath>
+
+#include "Lettering.h"
+#include "Noise.h"
+#include "Pictures.h"
+#include "Shapes.h"
+#include "Style.h"
+
+namespace scenegen {
+
+namespace {
+
+using namespace style;
+
+constexpr Color kSkyHigh{17, 0, 38};
+constexpr Color kSkyMid{34, 14, 70};
+constexpr Color kMoonLight{248, 240, 208}, kMoonMid{224, 212, 188}, kMoonShade{176, 164, 168};
+constexpr Color kHalo1{56, 36, 96}, kHalo2{88, 64, 128};
+
+Canvas Credits(const ArtText& art) {
+  Canvas c(160, 144, kSkyHigh);
+  c.GradientRows(0, 160, 0, 144, {kSkyHigh, kSkyHigh, kSkyMid});
+  // A few faint stars, clear of the lines of text.
+  Canvas stars(160, 144);
+  DrawStars(stars, 0.006f, {{96, 80, 144}, {136, 120, 184}, {200, 192, 232}}, 11, {{8, 40, 152, 112}});
+  c.Blit(stars, 0, 0);
+  const Lettering text(art);
+  const Color dim{160, 144, 200}, shadow{8, 0, 20};
+  auto centred = [&](int y, const std::string& s, Color ink) {
+    text.DrawShadowed(c, 80 - text.Width(s) / 2, y, s, ink, shadow);
+  };
+  centred(50, "A game by", dim);
+  centred(64, "THE VARNHOLT TEAM", kCream);
+  // A small ornament: a line with a diamond in the middle.
+  for (int x = 52; x < 108; ++x)
+    if (std::abs(x - 80) > 4) c.Set(x, 78, (x % 2) ? dim : Color{96, 80, 144});
+  c.Polygon({{80, 75}, {84, 79}, {80, 83}, {76, 79}}, kGold);
+  c.Set(80, 77, kCream);
+  centred(88, "made with love for pixels", dim);
+  return c;
+}
+
+Canvas Moon(const ArtText&) {
+  Canvas c(56, 56);
+  // Halo: two dithered rings that fade into the sky.
+  for (int y = 0; y < 56; ++y)
+    for (int x = 0; x < 56; ++x) {
+      const float d = std::hypot(x + 0.5f - 28, y + 0.5f - 28);
+      if (d < 27.5f && d >= 19.5f) {
+        const float t = (27.5f - d) / 8.0f;
+        if (Dither(x, y, t * 0.9f)) c.Set(x, y, t > 0.6f ? kHalo2 : kHalo1);
+      }
+    }
+  c.Disc(28, 28, 20, kMoonShade);
+  c.Disc(26.5f, 26.5f, 19, kMoonMid);
+  c.Disc(25, 25, 16, kMoonLight);
+  // The lit edge blends into the mid tone with dithering.
+  for (int y = 0; y < 56; ++y)
+    for (int x = 0; x < 56; ++x) {
+      const float d = std::hypot(x + 0.5f - 25, y + 0.5f - 25);
+      if (d > 14.5f && d < 17.5f && c.Get(x, y) == kMoonLight && !Dither(x, y, (17.5f - d) / 3.0f))
+        c.Set(x, y, kMoonMid);
+    }
+  // Maria and craters.
+  const Color mare{200, 186, 176}, crater{168, 152, 160};
+  c.Ellipse(20, 22, 6, 4, mare);
+  c.Ellipse(33, 31, 5, 6, mare);
+  c.Ellipse(24, 36, 4, 3, mare);
+  for (auto [x, y, r] : {std::tuple{18.0f, 21.0f, 2.0f}, {35.0f, 22.0f, 1.6f}, {31.0f, 36.0f, 2.2f}, {22.0f, 30.0f, 1.2f}}) {
+    c.Disc(x, y, r, crater);
+    c.Disc(x - 0.6f, y - 0.6f, r * 0.6f, mare);
+  }
+  return c;
+}
+
+Canvas SmallCloud(const ArtText&) {
+  Canvas c(32, 16);
+  DrawCloud(c, 16, 9, 15, 6.5f, {{72, 56, 120}, {152, 136, 200}, {44, 30, 84}}, 5);
+  return c;
+}
+
+Canvas FarMountains(const ArtText&) {
+  Canvas c(160, 32);
+  auto ridge = Ridge(160, {{0, 20}, {24, 8}, {52, 18}, {80, 6}, {110, 17}, {136, 4}, {160, 16}}, 3, 21);
+  FillRange(c, ridge, 32, {{64, 48, 112}, {40, 28, 80}, {168, 160, 208}, {104, 96, 160}, 12, 4}, 3);
+  return c;
+}
+
+Canvas BackClouds(const ArtText&) {
+  Canvas c(160, 144);
+  const CloudStyle far{{48, 30, 92}, {104, 84, 160}, {34, 18, 70}, 1.0f};
+  const CloudStyle near{{70, 52, 124}, {168, 156, 216}, {46, 30, 90}, 1.0f};
+  // Long bands that drift across the sky; one thin veil over the moon's foot.
+  DrawCloud(c, 22, 40, 30, 7, far, 31);
+  DrawCloud(c, 140, 30, 34, 8, far, 32);
+  DrawCloud(c, 150, 66, 26, 6, near, 33);
+  DrawCloud(c, 12, 80, 28, 7, near, 34);
+  DrawCloud(c, 84, 84, 44, 5, {{88, 70, 140}, {176, 164, 224}, {56, 40, 100}, 0.5f}, 35);
+  DrawCloud(c, 40, 112, 40, 8, far, 36);
+  DrawCloud(c, 128, 110, 42, 9, near, 37);
+  DrawCloud(c, 84, 132, 50, 8, far, 38);
+  DrawStars(c, 0.012f, {{88, 72, 136}, {136, 124, 192}, {216, 208, 240}, {248, 232, 200}}, 39,
+            {{44, 14, 116, 100}});
+  return c;
+}
+
+Canvas Mountains(const ArtText&) {
+  Canvas c(160, 144);
+  // Far range: pale, bluish, snow on the peaks; a pass in the middle.
+  auto far = Ridge(160, {{0, 70}, {18, 52}, {34, 40}, {52, 66}, {66, 92}, {80, 108}, {96, 96}, {112, 74},
+                         {130, 58}, {146, 70}, {160, 64}}, 3.5f, 41);
+  FillRange(c, far, 144, {{92, 80, 150}, {54, 40, 100}, {200, 196, 236}, {124, 116, 180}, 80, 9, true}, 42);
+  // Middle range, darker, lit from the moon in the middle.
+  auto mid = Ridge(160, {{0, 88}, {20, 80}, {44, 96}, {64, 112}, {80, 120}, {98, 112}, {122, 94}, {146, 86},
+                         {160, 92}}, 2.5f, 43);
+  for (int x = 0; x < 160; ++x) {
+    // Left half faces right (toward the moon), right half faces left.
+    std::vector<float> one(mid.begin(), mid.end());
+    (void)one;
+  }
+  RangeStyle mid_style{{60, 46, 104}, {34, 22, 66}};
+  mid_style.light_from_right = false;
+  FillRange(c, mid, 144, mid_style, 44);
+  // Foreground hill crest: the rider comes over it at x 72-88, row ~124.
+  auto near = Ridge(160, {{0, 110}, {30, 116}, {60, 124}, {80, 126}, {100, 123}, {130, 114}, {160, 106}}, 1.5f, 45);
+  FillRange(c, near, 144, {{38, 24, 62}, {24, 14, 44}}, 46);
+  // Pines on the crest, clear of the rider's column.
+  const Color pine{18, 10, 34}, pine_rim{70, 56, 112};
+  for (int tx : {6, 14, 22, 118, 128, 136, 146, 154}) {
+    const int base = static_cast<int>(near[static_cast<size_t>(tx)]) + 2;
+    const int h = 10 + static_cast<int>(Hash(tx, 0, 47) % 8);
+    for (int j = 0; j < h; ++j) {
+      const int half = (j * 4) / h + (j % 3 == 2 ? 1 : 0);
+      for (int i = -half; i <= half; ++i) c.Set(tx + i, base - h + j, pine);
+      c.Set(tx - half, base - h + j, pine_rim);
+    }
+    c.Set(tx, base - h - 1, pine);
+  }
+  return c;
+}
+
+Canvas Rider(const ArtText& art) {
+  Canvas c(80, 32);
+  // Five steps of the gait: the body bobs, the legs change.
+  const int bob[5] = {0, 1, 2, 1, 0};
+  for (int k = 0; k < 5; ++k) {
+    c.Blit(art.Piece("rider_legs_" + std::to_string(k)), 16 * k, 24);
+    c.Blit(art.Piece("rider_body"), 16 * k, bob[k]);
+  }
+  return c;
+}
+
+}  // namespace
+
+std::vector<Picture> FirstOpeningPictures() {
+  std::vector<Picture> p = {
+      {"intro/qmxIntroCredits.png", 160, 144, true, Credits},
+      {"intro/qmxIntroMoon.png", 56, 56, false, Moon},
+      {"intro/qmxIntroCloud.png", 32, 16, false, SmallCloud},
+      {"intro/qmxIntroFarMount.png", 160, 32, false, FarMountains},
+      {"intro/qmxIntroBackClouds.png", 160, 144, false, BackClouds},
+      {"intro/qmxIntroBack.png", 160, 144, false, Mountains},
+      {"intro/qmxIntroBremHorse.png", 80, 32, false, Rider},
+  };
+  for (auto& q : PanoramaPictures()) p.push_back(std::move(q));
+  for (auto& q : CastlePictures()) p.push_back(std::move(q));
+  return p;
+}
+
+}  // namespace scenegen

@@ -1,0 +1,136 @@
+// The title: a great tree the view climbs from its roots to its crown, the
+// clouds that race past in front, the birds, and the start prompt.
+#include <cmath>
+
+#include "Lettering.h"
+#include "Noise.h"
+#include "Pictures.h"
+#include "Shapes.h"
+#include "Style.h"
+
+namespace scenegen {
+
+namespace {
+
+using namespace style;
+
+constexpr Color kBark{120, 80, 56}, kBarkLit{168, 116, 72}, kBarkDark{72, 44, 40};
+constexpr Color kLeaf1{168, 224, 96}, kLeaf2{104, 184, 72}, kLeaf3{56, 128, 64}, kLeaf4{32, 80, 56};
+
+// Half-width of the trunk at picture row y (it flares at the roots).
+float TrunkHalf(int y) {
+  const float base = 14.0f + (y > 300 ? (y - 300) * (y - 300) / 160.0f : 0.0f);
+  return base + std::sin(y * 0.05f) * 1.2f;
+}
+
+void Canopy(Canvas& c) {
+  // Clumps of leaves, each a lit top and shaded bottom, back to front.
+  struct Clump {
+    float x, y, r;
+  };
+  const Clump clumps[] = {{20, 120, 30}, {140, 116, 32}, {80, 92, 40},  {40, 70, 28},  {124, 66, 30},
+                          {80, 44, 30},  {10, 170, 22},  {152, 168, 22}, {52, 150, 30}, {112, 150, 30},
+                          {80, 140, 28}, {30, 30, 18},   {134, 24, 16}};
+  uint32_t seed = 130;
+  for (const Clump& k : clumps) {
+    for (int y = static_cast<int>(k.y - k.r); y <= static_cast<int>(k.y + k.r); ++y)
+      for (int x = static_cast<int>(k.x - k.r); x <= static_cast<int>(k.x + k.r); ++x) {
+        const float u = (x + 0.5f - k.x) / k.r, v = (y + 0.5f - k.y) / (k.r * 0.8f);
+        const float d = u * u + v * v;
+        const float edge = Fbm(static_cast<float>(x), static_cast<float>(y), 5.0f, seed) * 0.5f;
+        if (d > 0.75f + edge) continue;
+        // Light from the upper left.
+        const float light = -(u * 0.6f + v * 0.8f) + (Fbm(x * 1.0f, y * 1.0f, 3.0f, seed + 1) - 0.5f) * 0.8f;
+        Color col = light > 0.45f ? kLeaf1 : light > 0.0f ? kLeaf2 : light > -0.5f ? kLeaf3 : kLeaf4;
+        if (col == kLeaf1 && !Dither(x, y, 0.5f + light)) col = kLeaf2;
+        c.Set(x, y, col);
+      }
+    ++seed;
+  }
+}
+
+Canvas Tree(const ArtText&) {
+  Canvas c(160, 376);
+  // Day sky, deep at the top and pale toward the horizon at the foot.
+  c.GradientRows(0, 160, 0, 376,
+                 {{72, 120, 216}, {96, 152, 232}, {128, 184, 240}, {168, 208, 240}, {208, 228, 240}});
+  DrawCloud(c, 30, 230, 40, 9, {{232, 240, 248}, {248, 248, 248}, {184, 200, 232}, 1.0f}, 141);
+  DrawCloud(c, 140, 270, 36, 8, {{232, 240, 248}, {248, 248, 248}, {184, 200, 232}, 1.0f}, 142);
+  // Distant hills and the meadow at the foot.
+  auto hills = Ridge(160, {{0, 316}, {40, 306}, {90, 318}, {130, 304}, {160, 312}}, 2, 143);
+  FillRange(c, hills, 376, {{136, 176, 176}, {112, 152, 168}}, 144);
+  auto meadow = Ridge(160, {{0, 340}, {60, 336}, {110, 338}, {160, 334}}, 1.5f, 145);
+  FillRange(c, meadow, 376, {{136, 200, 88}, {96, 168, 72}}, 146);
+  // Trunk with bark grooves, and the roots spreading into the meadow.
+  for (int y = 120; y < 376; ++y) {
+    const float half = TrunkHalf(y);
+    const float cx = 80 + std::sin(y * 0.013f) * 3;
+    for (int x = static_cast<int>(cx - half); x <= static_cast<int>(cx + half); ++x) {
+      const float u = (x + 0.5f - cx) / half;
+      const float groove = Fbm(x * 3.0f, y * 0.25f, 6.0f, 147);
+      Color col = u < -0.45f ? kBarkLit : u < 0.35f ? kBark : kBarkDark;
+      if (groove > 0.62f) col = kBarkDark;
+      if (u < -0.2f && u > -0.45f && Dither(x, y, 0.5f)) col = kBarkLit;
+      if (std::fabs(u) > 0.93f) col = kOutline;
+      c.Set(x, y, col);
+    }
+  }
+  // A hollow and a branch stub on the way up.
+  c.Ellipse(86, 250, 4, 6, kOutline);
+  c.Ellipse(86, 251, 3, 4, Color{40, 28, 36});
+  c.Polygon({{92, 200}, {128, 176}, {132, 180}, {94, 210}}, kBark);
+  c.Line(94, 210, 132, 180, kBarkDark);
+  c.Polygon({{68, 170}, {30, 150}, {28, 154}, {66, 180}}, kBark);
+  c.Line(66, 180, 28, 154, kBarkDark);
+  // Grass tufts over the roots.
+  for (int x = 0; x < 160; x += 2)
+    if (Hash(x, 1, 148) % 4 == 0) {
+      const int top = static_cast<int>(meadow[static_cast<size_t>(x)]);
+      c.Line(x, top + 20 + static_cast<int>(Hash(x, 2, 148) % 16), x + 1, top + 16 + static_cast<int>(Hash(x, 2, 148) % 16),
+             kLeaf3);
+    }
+  Canopy(c);
+  return c;
+}
+
+Canvas TitleClouds(const ArtText&) {
+  Canvas c(160, 75);
+  const CloudStyle white{{240, 244, 248}, {248, 248, 248}, {192, 208, 232}, 1.0f};
+  DrawCloud(c, 20, 40, 34, 20, white, 151);
+  DrawCloud(c, 140, 30, 36, 18, white, 152);
+  DrawCloud(c, 80, 62, 40, 12, white, 153);
+  return c;
+}
+
+Canvas Birds(const ArtText& art) {
+  Canvas c(24, 8);
+  c.Blit(art.Piece("bird_up"), 0, 0);
+  c.Blit(art.Piece("bird_level"), 8, 0);
+  c.Blit(art.Piece("bird_down"), 16, 0);
+  return c;
+}
+
+Canvas PressStart(const ArtText& art) {
+  Canvas c(88, 8);
+  const Lettering text(art);
+  const std::string s = "PRESS START";
+  const int x = (88 - text.Width(s)) / 2;
+  text.Draw(c, x + 1, 1, s, kOutline);
+  text.Draw(c, x, 0, s, kWhite);
+  return c;
+}
+
+}  // namespace
+
+std::vector<Picture> TitlePictures() {
+  std::vector<Picture> p = {
+      {"intro/qmxIntroTree.png", 160, 376, true, Tree},
+      {"intro/qmxIntroTitleClouds.png", 160, 75, false, TitleClouds},
+      {"intro/qmxIntroBirds.png", 24, 8, false, Birds},
+      {"intro/qmxPressStart.png", 88, 8, false, PressStart},
+  };
+  for (auto& q : LogoPictures()) p.push_back(std::move(q));
+  return p;
+}
+
+}  // namespace scenegen
