@@ -1,20 +1,17 @@
-// Each function forwards to the part that provides it; until that part
-// exists it does nothing or returns an empty value.
+// The calls of core/Links.h that no part provides yet: each does nothing or
+// returns an empty value. A part that provides one defines it in its own
+// folder (world/WorldLinks.cpp, objects/ObjectLinks.cpp, ...) and its
+// stand-in here is removed.
 #include "core/Links.h"
 
 #include "core/Globals.h"
 #include "core/IntroState.h"
 
 void CreateScaleTwoX() {}
-void CreateCamera() {}
 void CreateSinScreen() {}
-void CreateMap() {}
 void CreateDialogBox() {}
 
 std::shared_ptr<State> CreateIntroState() { return std::make_shared<IntroState>(); }
-void AddHeroAtStart(GameState& state) { (void)state; }
-void InitializeStartMap() {}
-void LoadStartRoom(int room) { (void)room; }
 std::shared_ptr<Event> CreateGameStartEvent() { return nullptr; }
 
 std::shared_ptr<HeroStatusManager> CreateHeroStatus() { return nullptr; }
@@ -40,20 +37,9 @@ void AddStatusGlimms(HeroStatusManager& status, int amount) {
 }
 void AddStatusMaxHeart(HeroStatusManager& status) { (void)status; }
 
-void SetHeroSlots(ObjectList& objects, int slotA, int slotB) {
-  (void)objects;
-  (void)slotA;
-  (void)slotB;
-}
-void UpdateObjs(ObjectList& objects) { (void)objects; }
-void DrawObjs(ObjectList& objects) { (void)objects; }
-void RemovePickups(ObjectList& objects) { (void)objects; }
 void UpdateEvent(Event& event) { (void)event; }
 
-void UpdateCamera() {}
-void DrawCameraBoundary() {}
 void UpdateDialogBox() {}
-void DrawCurrentRoom() {}
 void RainPickup(int kind, int x, int y) {
   (void)kind;
   (void)x;
