@@ -1,0 +1,172 @@
+#include "objects/Actor.h"
+
+#include "core/DataManager.h"
+#include "core/Globals.h"
+#include "core/LayerImage.h"
+#include "core/State.h"
+#include "objects/NPC.h"
+#include "platform/Graphics.h"
+#include "world/Map.h"
+
+Actor::Actor() : _input(std::make_shared<ActorControl>()), _overlay(std::make_shared<Overlay>()) {}
+
+Animation* Actor::AnimationAt(int index) const {
+  if (index < 0 || index >= static_cast<int>(_animation.size())) return nullptr;
+  return _animation[static_cast<size_t>(index)].get();
+}
+
+int Actor::Draw() {
+  DrawShadow();
+  if (AnimationAt(_state) == nullptr) return 0;
+  DrawStatus();
+  Animation* shown = AnimationAt(_state + _dir);
+  if (shown == nullptr) return 0;
+  const size_t f = static_cast<size_t>(shown->_curframe);
+  auto at = [f](const std::vector<int>& values) { return f < values.size() ? values[f] : 0; };
+
+  float x;
+  float w;
+  if (at(shown->_flipx) == 1) {
+    x = static_cast<float>(Trunc(_x) + at(shown->_xoffset) + _drawwidth);
+    w = static_cast<float>(-_drawwidth);
+  } else {
+    x = static_cast<float>(Trunc(_x + static_cast<float>(at(shown->_xoffset))));
+    w = static_cast<float>(_drawwidth);
+  }
+  float y;
+  float h;
+  if (at(shown->_flipy) == 1) {
+    y = static_cast<float>(Trunc(_y) + at(shown->_yoffset) + _drawheight);
+    h = static_cast<float>(-_drawheight);
+  } else {
+    y = static_cast<float>(Trunc(_y + static_cast<float>(at(shown->_yoffset))));
+    h = static_cast<float>(_drawheight);
+  }
+
+  platform::SetColor(_color.r, _color.g, _color.b);
+  // Holding an item up shows one picture for every facing.
+  const Animation* framed = _state == 28 ? AnimationAt(28) : shown;
+  const int frame = framed != nullptr ? framed->GetFrame() : 0;
+  QueueLayerImageRect(_image, x, y - static_cast<float>(Trunc(_z)), w, h, frame, 1);
+  platform::SetColor(255, 255, 255);
+  if (_overlay) _overlay->Draw(Trunc(_x), Trunc(_y));
+  return 0;
+}
+
+int Actor::Update() { return 0; }
+
+int Actor::DrawStatus() { return 0; }
+
+int Actor::ConvToDummy() { return 0; }
+
+int Actor::ExportAnimations() {
+  if (!gDataManager) return 0;
+  DataManager& writer = *gDataManager;
+  writer.QueueData(2, _objname);
+  writer.QueueData(1, std::to_string(_animation.size()));
+  int ordinal = 0;
+  for (const AnimationPtr& entry : _animation) {
+    if (!entry) continue;
+    writer.QueueData(1, std::to_string(ordinal++));
+    entry->QueueAnimationData();
+  }
+  writer.QueueData(1, std::to_string(writer._queue->Count()));
+  writer.WriteData(_objname + "_anim.ani");
+  return 0;
+}
+
+int Actor::Initialize() {
+  _initialized = 1;
+  return 0;
+}
+
+int Actor::GetCollision(int dx, int dy, int ignore1, int ignore2, int ignore3, int ignore4) {
+  if (!gCurrentMap || gCurrentRoom == 0) return 0;
+  Room* room = CurrentRoom();
+  if (room == nullptr) return 0;
+  const int ax = Trunc(_x + _boundary._x) + dx;
+  const int ay = Trunc(_y + _boundary._y) + dy;
+  const int aw = _boundary._w;
+  const int ah = _boundary._h;
+
+  int result = 0;
+  room->_tiles->ForEach<Tile>([&](const std::shared_ptr<Tile>& tile) {
+    const CollisionBox& box = tile->_colbox;
+    if (RectsOverlap(ax, ay, aw, ah, Trunc(tile->_x + box._x), Trunc(tile->_y + box._y), box._w,
+                     box._h) == 0) {
+      return;
+    }
+    const int code = tile->_col;
+    if (result == 0 && code != ignore1 && code != ignore2 && code != ignore3 && code != ignore4) {
+      result = code;
+    }
+  });
+  room->_objects->ForEach<objNPC>([&](const std::shared_ptr<objNPC>& npc) {
+    const CollisionBox& box = npc->_boundary;
+    if (RectsOverlap(ax, ay, aw, ah, Trunc(npc->_x + box._x), Trunc(npc->_y + box._y), box._w,
+                     box._h) != 0) {
+      result = 256;
+    }
+  });
+  return result;
+}
+
+int Actor::GetNPCDialog(int dx, int dy) {
+  if (!gCurrentMap || gCurrentRoom == 0) return 0;
+  Room* room = CurrentRoom();
+  if (room == nullptr) return 0;
+  const int ax = Trunc(_x + _boundary._x) + dx;
+  const int ay = Trunc(_y + _boundary._y) + dy;
+  for (const auto& npc : room->_objects->All<objNPC>()) {
+    const CollisionBox& box = npc->_boundary;
+    if (RectsOverlap(ax, ay, _boundary._w, _boundary._h, Trunc(npc->_x + box._x),
+                     Trunc(npc->_y + box._y), box._w, box._h) != 0) {
+      npc->Talk();
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int Actor::ValidateState() {
+  if (_state == _prevstate) {
+    ++_stateframes;
+    return 1;
+  }
+  _stateframes = 0;
+  if (Animation* entered = AnimationAt(_state + _dir)) entered->_curframe = entered->_startframe;
+  _prevstate = _state;
+  return 0;
+}
+
+int Actor::GetInput() {
+  if (_input) {
+    _input->GetInput(_rightpressed, _leftpressed, _uppressed, _downpressed, _apressed, _bpressed);
+  }
+  return 0;
+}
+
+int Actor::Destroy() {
+  if (gCurrentState) gCurrentState->_objects->Remove(this);
+  return 0;
+}
+
+namespace {
+
+void SetActiveFlags(int active) {
+  if (!gCurrentState) return;
+  gCurrentState->_objects->ForEach<Actor>(
+      [active](const std::shared_ptr<Actor>& actor) { actor->_active = active; });
+}
+
+}  // namespace
+
+int DeactivateActors() {
+  SetActiveFlags(0);
+  return 0;
+}
+
+int ActivateActors() {
+  SetActiveFlags(1);
+  return 0;
+}

@@ -1,0 +1,97 @@
+// The hero Brem: reads the six game buttons, walks, pushes and slides past
+// corners, collides with the room's tiles and characters, leaves the room at
+// its edges, talks and uses the items of its two button slots.
+#pragma once
+
+#include <memory>
+
+#include "objects/Actor.h"
+
+class Item;
+class Pickup;
+
+// Hero states (multiples of 4: the animation shown is entry state + facing).
+enum HeroState : int {
+  kHeroStand = 0,
+  kHeroWalk = 4,
+  kHeroUseWeapon = 12,
+  kHeroSpin = 20,
+  kHeroHoldUp = 28,
+  kHeroPush = 32,
+  kHeroFall = 36,
+  kHeroFloat = 40,
+};
+
+// Facing directions; also the probe codes 0 to 3.
+enum Direction : int { kUp = 0, kRight = 1, kDown = 2, kLeft = 3 };
+
+constexpr int kHeroAnimationCount = 50;
+
+class actBrem : public Actor {
+ public:
+  actBrem();
+  ~actBrem() override;
+
+  int Update() override;
+  int DrawStatus() override;
+  // Name, sheet 0, the 50-entry animation table, the 9 x 7 box, active.
+  int Initialize() override;
+
+  // The collision sub-step: pickups, room edges and the ground, when a room is loaded.
+  int GetCollisions();
+  // Runs the handler of the current state.
+  int GetState();
+  int RefFrame(int& state, int& frame);
+  int RefStatus();
+  // Truncates the position to whole pixels.
+  int PosToInt();
+  int UseItem();
+  int ColCheckItems();
+  // Starts a room scroll when the hero's box is in an edge strip with the key toward it held.
+  int ColCheckRoomBoundaries();
+  int ColCheckNPC();
+  // The code found by probe `code` (0 to 11) at distance d, ignoring grass and code 14.
+  int ColCheckTiles(int code, int d);
+  // The ground under the hero: grass brings the overlay and the slow-down, code 0 removes them.
+  int ColCheckOverTile();
+  int StateStand();
+  // Sets the facing unless it is locked (_strafe or _forceddir).
+  int ChangeDirection(int dir);
+  int StatePush();
+  int StateWalk();
+  // Slides the hero past the corner of an obstacle: 1 when it slid.
+  int CornerCut(float s);
+  // Moves the hero sideways for a held perpendicular key: -0.25 when one is held.
+  float StrafeDir();
+  int StateGetItem();
+  int StateUseWeapon();
+
+  float _movespeed = 1.0f;
+  float _modspeed = 0.0f;
+  int _Abuttonslot = 0;
+  int _Bbuttonslot = 0;
+  std::shared_ptr<Pickup> _objoverhead;
+  std::shared_ptr<Item> _iteminuse;
+  int _strafe = 0;
+  int _canuseitems = 1;
+  int _forceddir = 0;
+
+ private:
+  // Whether the direction key of `dir` is held (its counter is 1 or more).
+  bool KeyHeld(int dir) const;
+  // Moves the position by `amount` along `dir`.
+  void MoveAlong(int dir, float amount);
+  // An item in use that is charging goes on with its use.
+  void ContinueChargingItem();
+};
+
+using BremPtr = std::shared_ptr<actBrem>;
+
+// A new hero at (64, 64) standing, facing down, initialized.
+BremPtr CreateHeroAtStart();
+// A new hero at the Actor defaults, initialized.
+BremPtr CreateHero();
+int HeroNoOp();
+
+// True for the codes that block the hero's step and slides (1, 3, 4, 17, 256).
+bool IsBlockingCode(int code);

@@ -1,0 +1,57 @@
+#include "objects/NPC.h"
+
+#include "core/Globals.h"
+#include "core/LayerImage.h"
+#include "core/State.h"
+#include "objects/Brem.h"
+
+objNPC::objNPC() : _animation(std::make_shared<Animation>()) {}
+
+int objNPC::Initialize() {
+  _boundary._x = 0.0f;
+  _boundary._y = 0.0f;
+  _boundary._w = 15;
+  _boundary._h = 15;
+  LoadNPC();
+  _initialized = 1;
+  return 0;
+}
+
+int objNPC::LoadNPC() { return 0; }
+
+int objNPC::Talk() { return 0; }
+
+int objNPC::Update() {
+  _animation->Update();
+  return 0;
+}
+
+int objNPC::Draw() {
+  if (_initialized != 1) return 0;
+  DrawShadow();
+  QueueLayerImage(_sprite, _x, _y - _z, _animation->GetFrame(), 1);
+  return 0;
+}
+
+int objNPC::DrawLayer() const {
+  if (!gCurrentState) return 1;
+  for (const auto& hero : gCurrentState->_objects->All<actBrem>()) {
+    if (hero->_y > _y) return 3;
+  }
+  return 1;
+}
+
+int objNPC::DrawOffset(float xoff, float yoff) {
+  if (_initialized == 0) return 0;
+  DrawShadow2(xoff, yoff);
+  QueueLayerImage(_sprite, _x + xoff, _y + yoff - _z, _animation->GetFrame(), DrawLayer());
+  return 0;
+}
+
+int objNPC::DrawShadow2(float xoff, float yoff) {
+  if (_z <= 0.0f) return 0;
+  _shadowframe = _shadowframe == 0 ? 1 : 0;
+  QueueLayerImage(_shadow, xoff + _x + 1.0f, yoff + _y + static_cast<float>(_boundary._h),
+                  _shadowframe, 3);
+  return 0;
+}

@@ -1,0 +1,42 @@
+// The base of the characters that stand in rooms: drawn through their room,
+// blocking the hero, answering when the hero talks to them.
+#pragma once
+
+#include <memory>
+
+#include "core/Animation.h"
+#include "objects/Actor.h"
+#include "platform/Image.h"
+
+class objNPC : public Actor {
+ public:
+  objNPC();
+
+  int Draw() override;
+  int DrawOffset(float xoff, float yoff) override;
+  // Advances the character's own animation.
+  int Update() override;
+  // Box (0, 0, 15, 15), then the kind's LoadNPC, then marks it initialized.
+  int Initialize() override;
+  virtual int LoadNPC();
+  virtual int Talk();
+  // The shadow at the room offset, while in the air.
+  virtual int DrawShadow2(float xoff, float yoff);
+
+  int _talkcount = 0;
+  int _initialized = 0;  // the character's own flag, apart from Actor's
+  platform::ImagePtr _sprite;
+  AnimationPtr _animation;
+  int _surprised = 0;
+
+ protected:
+  // The layer a character is queued on: 3 (behind layer 1) when a hero of
+  // the current state stands lower on the screen, else 1.
+  int DrawLayer() const;
+};
+
+using NPCPtr = std::shared_ptr<objNPC>;
+
+// The character for a type code of the room object files, placed at (x, y)
+// and initialized.
+NPCPtr CreateNPC(int type, int x, int y);

@@ -1,0 +1,47 @@
+#include "objects/Obj.h"
+
+#include <map>
+
+#include "core/Globals.h"
+#include "core/LayerImage.h"
+#include "core/ResourceManager.h"
+
+namespace {
+
+// Objects that were given a handle, kept alive by it.
+std::map<int, std::shared_ptr<Obj>>& Handles() {
+  static std::map<int, std::shared_ptr<Obj>> handles;
+  return handles;
+}
+
+}  // namespace
+
+Obj::Obj() : _surpriseanim(std::make_shared<Animation>()) {
+  if (gResources) _shadow = gResources->_sprites[kSprShadow];
+}
+
+int Obj::DrawShadow() {
+  if (_z <= 0.0f) return 0;
+  _shadowframe = _shadowframe == 0 ? 1 : 0;
+  QueueLayerImage(_shadow, _x + 1.0f, _y + static_cast<float>(_boundary._h), _shadowframe, 1);
+  return 0;
+}
+
+int Obj::Draw() { return 0; }
+
+int Obj::DrawOffset(float xoff, float yoff) {
+  (void)xoff;
+  (void)yoff;
+  return 0;
+}
+
+int Obj::Update() { return 0; }
+
+int Obj::ConvToPointer() {
+  if (_handle == 0) {
+    static int next = 0;
+    _handle = ++next;
+    if (auto self = weak_from_this().lock()) Handles()[_handle] = self;
+  }
+  return _handle;
+}

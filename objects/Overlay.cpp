@@ -1,0 +1,40 @@
+#include "objects/Overlay.h"
+
+#include "core/Globals.h"
+#include "core/LayerImage.h"
+#include "core/ResourceManager.h"
+
+Overlay::Overlay() : _animation(std::make_shared<Animation>()) {}
+
+int Overlay::Initialize() { return 0; }
+
+int Overlay::Update() {
+  if (_initialized != 0) _animation->Update();
+  return 0;
+}
+
+int Overlay::Draw(int x, int y) {
+  (void)x;
+  (void)y;
+  return 0;
+}
+
+int OverlayGrass::Initialize() {
+  _sprite = gResources ? gResources->_sprites[kSprInGrass] : nullptr;
+  _animation = std::make_shared<Animation>();
+  _animation->_frames = 1;
+  _animation->DimOffsets();
+  _animation->_imageindex = {0, 1};
+  _animation->_animationspeed = 6;
+  _ymod = 8;
+  _initialized = 1;
+  return 0;
+}
+
+int OverlayGrass::Draw(int x, int y) {
+  _x = x;
+  _y = y;
+  QueueLayerImage(_sprite, static_cast<float>(x), static_cast<float>(y + _ymod),
+                  _animation->_curframe, 1);
+  return 0;
+}

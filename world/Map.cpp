@@ -1,0 +1,78 @@
+#include "world/Map.h"
+
+#include "core/Globals.h"
+#include "core/ResourceManager.h"
+#include "objects/NPC.h"
+#include "platform/DebugLog.h"
+#include "platform/Fatal.h"
+#include "platform/Stream.h"
+
+int Map::Initialize() {
+  gCurrentTileset = gResources ? gResources->_tiles[0] : nullptr;
+  return 0;
+}
+
+Room* Map::RoomAt(int room) const {
+  if (!IsRoomNumber(room)) return nullptr;
+  return _rooms[static_cast<size_t>(room)].get();
+}
+
+Room* CurrentRoom() { return gCurrentMap ? gCurrentMap->RoomAt(gCurrentRoom) : nullptr; }
+
+int Map::oreCreateTiles(int room, int lastcol, int lastrow, int xoff, int yoff) {
+  if (!IsRoomNumber(room)) return 0;  // no such slot: the request is ignored
+  const std::string name = RoomTileFileName(_mapid, room);
+  platform::DebugLog("Loading Room: " + name);
+  RoomPtr& slot = _rooms[static_cast<size_t>(room)];
+  if (slot && slot->_initialized == 1) return 0;
+
+  platform::StreamPtr file = platform::OpenStream(name, platform::StreamMode::kRead);
+  slot = std::make_shared<Room>();
+  slot->_roomnumber = room;
+  if (!file) {
+    file = platform::OpenStream(RoomFallbackFileName(_mapid), platform::StreamMode::kRead);
+    platform::DebugLog("Stream does not exist.");
+    if (!file) {
+      platform::RuntimeError("Missing '" + RoomFallbackFileName(_mapid) + "'. Cannot continue.");
+    }
+  }
+
+  platform::DebugLog("Beginning Room Dump");
+  for (int r = 0; r <= lastrow; ++r) {
+    platform::DebugLog("Row: " + std::to_string(r));
+    for (int c = 0; c <= lastcol; ++c) {
+      platform::DebugLog("Col: " + std::to_string(c));
+      const int tileid = file->ReadUShort();
+      const unsigned stored = file->ReadUShort();
+      slot->AddTiles(tileid, c * 16 + xoff, r * 16 + yoff + 16, CollisionCodeFromStored(stored));
+    }
+  }
+  oreCreateObjects(room, lastcol, lastrow, xoff, yoff);
+  slot->Initialize();
+  file->Close();
+  return 0;
+}
+
+int Map::oreCreateObjects(int room, int lastcol, int lastrow, int xoff, int yoff) {
+  Room* target = RoomAt(room);
+  if (target == nullptr) return 0;
+  const std::string name = RoomObjectFileName(_mapid, room);
+  platform::DebugLog("Loading Room: " + name);
+  platform::StreamPtr file = platform::OpenStream(name, platform::StreamMode::kRead);
+  if (!file) return 0;
+
+  platform::DebugLog("Beginning Room Object Dump");
+  for (int r = 0; r <= lastrow; ++r) {
+    platform::DebugLog("Row: " + std::to_string(r));
+    for (int c = 0; c <= lastcol; ++c) {
+      platform::DebugLog("Col: " + std::to_string(c));
+      const unsigned kind = file->ReadUShort();
+      const unsigned stored = file->ReadUShort();
+      if (kind != 0) continue;
+      target->_objects->AddLast(
+          CreateNPC(CharacterTypeFromStored(stored), c * 16 + xoff, r * 16 + yoff + 16));
+    }
+  }
+  file->Close();
+  return 0;
+}
