@@ -18,11 +18,7 @@ namespace {
 bool gGameMainRan = false;
 }  // namespace
 
-int GameMain() {
-  if (gGameMainRan) return 0;
-  gGameMainRan = true;
-
-  platform::RegisterEmbeddedFiles();
+void StartUp() {
   gAppTitle = "Varnholt";
   gImageManager = std::make_shared<ImageManager>();
   gImageManager->Initialize();
@@ -43,10 +39,20 @@ int GameMain() {
   gGameManager = std::make_shared<GameManager>();
   gScaleTarget = platform::CreatePixelBuffer(321, 289);
   platform::SetClearColor(kDisplayClearColor.r, kDisplayClearColor.g, kDisplayClearColor.b);
+}
 
+void LoadResourcesOrAbort() {
   if (gResources->LoadResources() != 1) {
     platform::RuntimeError(" Error Loading Resources. Aborting Game.");
   }
+}
+
+int GameMain() {
+  if (gGameMainRan) return 0;
+  gGameMainRan = true;
+  platform::RegisterEmbeddedFiles();
+  StartUp();
+  LoadResourcesOrAbort();
   gGameManager->GameLoop();
   return 0;
 }

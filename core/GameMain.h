@@ -5,3 +5,10 @@
 // sequence, then the frame loop. Returns 0 when the loop ends; a failed
 // resource load ends with the fatal error " Error Loading Resources. Aborting Game.".
 int GameMain();
+
+// The start-up steps after the embedded files are registered: the
+// singletons in their order, the settings, the display, the clear colour.
+void StartUp();
+// Loads the resource tables; stops with the fatal error when a sprite sheet
+// or tileset is missing.
+void LoadResourcesOrAbort();

@@ -1,0 +1,198 @@
+// The real program run headless through the runner (varnholt-sim): window
+// size, caption, trace fields and the picture at chosen passes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/ResourceManager.h"
+#include "platform/PixelBuffer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SimRun {
+  int status = -1;
+  std::vector<std::string> trace;  // one line per pass
+  std::string standardError;
+};
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The value of field `name` in a trace line ("zoom=3" -> "3"; quoted values unquoted).
+std::string Field(const std::string& line, const std::string& name) {
+  const std::string key = " " + name + "=";
+  const size_t at = (" " + line).find(key);
+  if (at == std::string::npos) return "<missing>";
+  size_t begin = at + key.size() - 1;
+  if (line[begin] == '"') {
+    const size_t end = line.find('"', begin + 1);
+    return line.substr(begin + 1, end - begin - 1);
+  }
+  return line.substr(begin, line.find(' ', begin) - begin);
+}
+
+// The first asset of the resource tables missing from the source tree, or "".
+std::string MissingAsset() {
+  const fs::path graphics = fs::path(VARNHOLT_SOURCE_DIR) / "assets" / "graphics";
+  for (const auto& sheet : kSpriteSheets) {
+    if (!fs::exists(graphics / sheet.name)) return std::string("graphics/") + sheet.name;
+  }
+  for (const char* name : kTilesetNames) {
+    if (!fs::exists(graphics / name)) return std::string("graphics/") + name;
+  }
+  return "";
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("varnholt-program-" + std::to_string(std::random_device{}()));
+    fs::create_directories(root_);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(root_ / name, std::ios::binary) << text;
+  }
+
+  // Runs the runner in the scratch root (which holds a copy of the room files).
+  SimRun Simulate(int frames, const std::string& keys, const std::vector<std::string>& shots,
+                  bool newGame = false) {
+    Write("keys.txt", keys);
+    const fs::path rooms = fs::path(VARNHOLT_BIN_DIR) / "Rooms";
+    if (fs::exists(rooms) && !fs::exists(root_ / "Rooms")) {
+      fs::copy(rooms, root_ / "Rooms", fs::copy_options::recursive);
+    }
+    std::string command = std::string("\"") + VARNHOLT_BIN_DIR + "/varnholt-sim\" --root \"" +
+                          root_.string() + "\" --frames " + std::to_string(frames) +
+                          " --trace --keys \"" + (root_ / "keys.txt").string() + "\"";
+    for (const auto& shot : shots) command += " --shot \"" + shot + "\"";
+    if (newGame) command += " --new-game";
+    command += " > \"" + (root_ / "out.txt").string() + "\" 2> \"" + (root_ / "err.txt").string() + "\"";
+    SimRun run;
+    const int raw = std::system(command.c_str());
+    run.status = (raw >> 8) & 0xFF;  // the exit status in a wait status
+    std::istringstream lines(ReadText(root_ / "out.txt"));
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("pass=", 0) == 0) run.trace.push_back(line);
+    }
+    run.standardError = ReadText(root_ / "err.txt");
+    return run;
+  }
+
+  fs::path root_;
+};
+
+// Every pixel equals the top-left pixel of its zoom x zoom block.
+bool PixelDoubled(const platform::PixelBuffer& picture, int zoom) {
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      if (picture.ReadPixel(x, y) != picture.ReadPixel(x - x % zoom, y - y % zoom)) return false;
+    }
+  }
+  return true;
+}
+
+TEST_F(ProgramTest, MissingAssetStopsWithTheFatalError) {
+  const std::string missing = MissingAsset();
+  if (missing.empty()) GTEST_SKIP() << "every sheet and tileset exists; covered by the start-up test";
+  const SimRun run = Simulate(5, "", {});
+  EXPECT_EQ(run.status, 255);
+  EXPECT_NE(run.standardError.find(" Error Loading Resources. Aborting Game."), std::string::npos)
+      << run.standardError;
+  EXPECT_TRUE(run.trace.empty());
+}
+
+TEST_F(ProgramTest, NewGameWithZoomAndSpeedKeys) {
+  const std::string missing = MissingAsset();
+  if (!missing.empty()) GTEST_SKIP() << "asset not made yet: " << missing;
+  const std::string keys =
+      "100 2 down\n101 2 up\n"  // zoom 2
+      "200 Q down\n201 Q up\n";  // fast mode
+  const SimRun run = Simulate(300, keys,
+                              {"50:" + (root_ / "zoom3.png").string(),
+                               "150:" + (root_ / "zoom2.png").string()},
+                              true);
+  ASSERT_EQ(run.status, 0) << run.standardError;
+  ASSERT_EQ(run.trace.size(), 300u);
+
+  struct Expect {
+    int pass;
+    std::map<std::string, std::string> fields;
+  } expected[] = {
+      {0, {{"window", "480x432"}, {"caption", "Varnholt"}, {"zoom", "3"}, {"rate", "60"},
+           {"effects", "1"}, {"marker", "0"}, {"state", "GameState"},
+           {"clear", "248,208,136"}}},
+      {99, {{"window", "480x432"}, {"zoom", "3"}}},
+      {100, {{"window", "320x288"}, {"caption", "Varnholt (Zoomed 2x)"}, {"zoom", "2"},
+             {"clear", "248,248,248"}, {"rate", "60"}}},
+      {200, {{"window", "320x288"}, {"rate", "65535"}, {"zoom", "2"}}},
+      {299, {{"rate", "65535"}, {"caption", "Varnholt (Zoomed 2x)"}}},
+  };
+  for (const auto& e : expected) {
+    for (const auto& [name, value] : e.fields) {
+      EXPECT_EQ(Field(run.trace[e.pass], name), value) << "pass " << e.pass << ": " << run.trace[e.pass];
+    }
+  }
+
+  struct Picture {
+    const char* file;
+    int width, height, zoom;
+  } pictures[] = {{"zoom3.png", 480, 432, 3}, {"zoom2.png", 320, 288, 2}};
+  for (const auto& p : pictures) {
+    const auto picture = platform::LoadPixelBufferPNG((root_ / p.file).string());
+    ASSERT_TRUE(picture) << p.file;
+    EXPECT_EQ(picture->Width(), p.width) << p.file;
+    EXPECT_EQ(picture->Height(), p.height) << p.file;
+    EXPECT_TRUE(PixelDoubled(*picture, p.zoom)) << p.file << " is not the frame scaled by " << p.zoom;
+  }
+}
+
+TEST_F(ProgramTest, SettingsAndMarkerFileBesideTheProgram) {
+  const std::string missing = MissingAsset();
+  if (!missing.empty()) GTEST_SKIP() << "asset not made yet: " << missing;
+  struct Case {
+    const char* name;
+    const char* settings;  // nullptr: no settings.txt
+    bool marker;
+    std::map<std::string, std::string> fields;  // at pass 0
+  } cases[] = {
+      {"shipped settings", nullptr, false,
+       {{"window", "480x432"}, {"caption", "Varnholt"}, {"state", "IntroState"}, {"zoom", "3"},
+        {"rate", "60"}, {"effects", "1"}, {"marker", "0"}, {"clear", "248,248,248"}}},
+      {"effects off", "1\n0\n3\n65\n83\n70\n68\n38\n40\n37\n39\n81\n", false,
+       {{"window", "160x144"}, {"zoom", "1"}, {"effects", "0"}, {"marker", "0"}}},
+      {"effects 2 keeps the zoom", "1\n2\n2\n65\n83\n70\n68\n38\n40\n37\n39\n81\n", false,
+       {{"window", "320x288"}, {"zoom", "2"}, {"effects", "2"}}},
+      {"zoom 0 falls back to 1", "1\n1\n0\n65\n83\n70\n68\n38\n40\n37\n39\n81\n", false,
+       {{"window", "160x144"}, {"zoom", "1"}, {"effects", "1"}}},
+      {"marker file", nullptr, true, {{"window", "480x432"}, {"marker", "1"}}},
+  };
+  for (const auto& c : cases) {
+    fs::remove(root_ / "settings.txt");
+    fs::remove(root_ / "surprise.bin");
+    if (c.settings) Write("settings.txt", c.settings);
+    if (c.marker) Write("surprise.bin", "");
+    const SimRun run = Simulate(2, "", {});
+    ASSERT_EQ(run.status, 0) << c.name << ": " << run.standardError;
+    ASSERT_FALSE(run.trace.empty()) << c.name;
+    for (const auto& [name, value] : c.fields) {
+      EXPECT_EQ(Field(run.trace[0], name), value) << c.name << ": " << run.trace[0];
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// Reading "settings.txt": the value characters of each line, the integer
+// conversion, short files, the embedded fallback and the marker-file test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "core/TextToInt.h"
+#include "platform/Embedded.h"
+#include "platform/Stream.h"
+
+namespace {
+
+// The twelve lines of the shipped file with `line` (1-based) replaced.
+std::string SettingsWith(int line, const std::string& value) {
+  std::string lines[12] = {"1", "1", "3", "65", "83", "70", "68", "38", "40", "37", "39", "81"};
+  lines[line - 1] = value;
+  std::string text;
+  for (const auto& l : lines) text += l + "\t\tdescription\r\n";
+  return text + "\r\n\r\nA = 65\r\n";
+}
+
+Settings ParseText(const std::string& text) {
+  static std::string stored;  // the embedded entry points at this text
+  stored = text;
+  platform::RegisterEmbeddedFile("test/settings.txt",
+                                 reinterpret_cast<const unsigned char*>(stored.data()),
+                                 stored.size());
+  platform::StreamPtr stream = platform::OpenStream("incbin::test/settings.txt", platform::StreamMode::kRead);
+  EXPECT_NE(stream, nullptr);
+  return ReadSettings(*stream);
+}
+
+TEST(TextToInt, ConvertsLikeTheSettingsReader) {
+  struct Case {
+    const char* text;
+    int32_t value;
+  } cases[] = {
+      {"65", 65},   {" 65", 65}, {"\t7", 7},  {"$41", 65}, {"$ff", 255}, {"%101", 5},
+      {"65 text", 65}, {"-1", -1}, {"+12", 12}, {"-$10", -16}, {"", 0},  {"x1", 0},
+      {"$", 0},     {"%2", 0},   {"12a", 12}, {"4294967297", 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextToInt(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(Settings, LineValuesTable) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int effects, zoom, a, speed;
+  } cases[] = {
+      {"shipped values", SettingsWith(1, "1"), 1, 3, 65, 81},
+      {"blank before 65", SettingsWith(4, " 65"), 1, 3, 65, 81},
+      {"dollar 41 is hexadecimal", SettingsWith(4, "$41"), 1, 3, 65, 81},
+      {"65 then text", SettingsWith(4, "65 text"), 1, 3, 65, 81},
+      {"lone 6", SettingsWith(4, "6"), 1, 3, 6, 81},
+      {"four digits: only three read", SettingsWith(12, "8123"), 1, 3, 65, 812},
+      {"zoom 10 reads its first digit", SettingsWith(3, "10"), 1, 1, 65, 81},
+      {"effects 0 forces zoom 1", SettingsWith(2, "0"), 0, 1, 65, 81},
+      {"effects 2 keeps the zoom", SettingsWith(2, "2"), 2, 3, 65, 81},
+      {"zoom 0 is read as 0", SettingsWith(3, "0"), 1, 0, 65, 81},
+      {"short file: missing lines are 0", "1\n1\n4\n66\n", 1, 4, 66, 0},
+      {"missing effects line", "1\n", 0, 1, 0, 0},
+      {"empty file", "", 0, 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const Settings s = ParseText(c.text);
+    EXPECT_EQ(s.effects, c.effects) << c.name;
+    EXPECT_EQ(s.zoom, c.zoom) << c.name;
+    EXPECT_EQ(s.keys.a, c.a) << c.name;
+    EXPECT_EQ(s.keys.speed, c.speed) << c.name;
+  }
+}
+
+TEST(Settings, EveryKeyLineInOrder) {
+  const Settings s = ParseText("0\n1\n2\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
+  EXPECT_EQ(s.renderer, 0);
+  const int keys[] = {s.keys.a, s.keys.b, s.keys.start, s.keys.select, s.keys.up,
+                      s.keys.down, s.keys.left, s.keys.right, s.keys.speed};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(keys[i], i + 1);
+}
+
+// LoadSettings in a scratch folder as the current directory.
+class LoadSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGameValues();
+    old_ = std::filesystem::current_path();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("varnholt-settings-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir_);
+    std::filesystem::current_path(dir_);
+    static const std::string embedded = SettingsWith(3, "2");  // effects 1, zoom 2
+    platform::RegisterEmbeddedFile("settings.txt",
+                                   reinterpret_cast<const unsigned char*>(embedded.data()),
+                                   embedded.size());
+  }
+  void TearDown() override {
+    std::filesystem::current_path(old_);
+    std::filesystem::remove_all(dir_);
+    platform::UnregisterEmbeddedFile("settings.txt");
+    platform::RegisterEmbeddedFiles();
+    ResetGameValues();
+  }
+  void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
+
+  std::filesystem::path old_, dir_;
+};
+
+TEST_F(LoadSettingsTest, DiskFileWinsOverTheEmbeddedCopy) {
+  Write("settings.txt", SettingsWith(4, "90"));
+  LoadSettings();
+  EXPECT_EQ(gZoomX, 3);
+  EXPECT_EQ(gZoomY, 3);
+  EXPECT_EQ(gKeys.a, 90);
+}
+
+TEST_F(LoadSettingsTest, ShortDiskFileDoesNotFallBack) {
+  Write("settings.txt", "1\n1\n");
+  LoadSettings();
+  EXPECT_EQ(gEffects, 1);
+  EXPECT_EQ(gZoomX, 0);
+  EXPECT_EQ(gKeys.a, 0);
+  EXPECT_EQ(gKeys.speed, 0);
+}
+
+TEST_F(LoadSettingsTest, NoDiskFileReadsTheEmbeddedCopy) {
+  LoadSettings();
+  EXPECT_EQ(gEffects, 1);
+  EXPECT_EQ(gZoomX, 2);
+  EXPECT_EQ(gKeys.b, 83);
+}
+
+TEST_F(LoadSettingsTest, NoFileAtAllGivesTheBuiltInValues) {
+  platform::UnregisterEmbeddedFile("settings.txt");
+  gKeys.a = 1;
+  LoadSettings();
+  EXPECT_EQ(gEffects, 1);
+  EXPECT_EQ(gZoomX, 3);
+  const KeyCodes shipped;
+  EXPECT_EQ(gKeys.a, shipped.a);
+  EXPECT_EQ(gKeys.speed, shipped.speed);
+}
+
+TEST_F(LoadSettingsTest, MarkerFileNeedsReadAndWrite) {
+  LoadSettings();
+  EXPECT_EQ(gMarkerFile, 0);
+
+  Write("surprise.bin", "");
+  std::filesystem::permissions(dir_ / "surprise.bin", std::filesystem::perms::owner_read);
+  const bool writable = std::ofstream(dir_ / "surprise.bin", std::ios::app).is_open();
+  if (!writable) {  // (a superuser can write any file)
+    LoadSettings();
+    EXPECT_EQ(gMarkerFile, 0) << "a read-only marker file does not count";
+  }
+
+  std::filesystem::permissions(dir_ / "surprise.bin", std::filesystem::perms::owner_all);
+  LoadSettings();
+  EXPECT_EQ(gMarkerFile, 1);
+  std::filesystem::remove(dir_ / "surprise.bin");
+  LoadSettings();
+  EXPECT_EQ(gMarkerFile, 1) << "the flag, once set, stays";
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The start-up sequence in-process: the singletons it leaves behind, and the
+// fatal error (exit status 255) when a sprite sheet or tileset is missing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CoreTestSupport.h"
+#include "core/DataManager.h"
+#include "core/GameMain.h"
+#include "core/GameManager.h"
+#include "core/Globals.h"
+#include "core/ImageManager.h"
+#include "core/ResourceManager.h"
+#include "core/State.h"
+#include "platform/Display.h"
+#include "platform/Embedded.h"
+#include "platform/Fatal.h"
+#include "platform/Graphics.h"
+#include "platform/Startup.h"
+
+namespace {
+
+// Runs the start-up and the resource load through the platform's program
+// runner with the fixture assets, minus `missing` when given.
+int RunStartUp(const std::string& missing, std::string& standardError) {
+  coretest::StartHeadless();
+  ResetGameValues();
+  gResourcesLoaded = 0;
+  testing::internal::CaptureStderr();
+  const int status = platform::RunProgram([&missing] {
+    coretest::RegisterResourceFixtures();
+    if (!missing.empty()) platform::UnregisterEmbeddedFile(missing);
+    StartUp();
+    LoadResourcesOrAbort();
+    return 0;
+  });
+  standardError = testing::internal::GetCapturedStderr();
+  return status;
+}
+
+TEST(StartUp, MissingSheetOrTilesetStopsTheProgram) {
+  for (const std::string& missing :
+       {coretest::SpriteFile(kSprBrem), coretest::SpriteFile(kSprSurprise),
+        std::string("graphics/S00A.png")}) {
+    std::string err;
+    EXPECT_EQ(RunStartUp(missing, err), 255) << missing;
+    EXPECT_EQ(err, " Error Loading Resources. Aborting Game.\n") << missing;
+  }
+  ResetGameValues();
+  gResourcesLoaded = 0;
+}
+
+TEST(StartUp, LeavesTheSingletonsAndTheWindowReady) {
+  std::string err;
+  ASSERT_EQ(RunStartUp("", err), 0) << err;
+  EXPECT_TRUE(err.empty());
+  ASSERT_TRUE(gImageManager);
+  EXPECT_EQ(CountObjects(gImageManager->_layerlist), 3);
+  ASSERT_TRUE(gResources);
+  EXPECT_TRUE(gResources->_sprites[0]);
+  EXPECT_EQ(gResourcesLoaded, 1);
+  EXPECT_EQ(gStates->Count(), 0);
+  ASSERT_TRUE(gCurrentState);
+  EXPECT_EQ(StateClassName(*gCurrentState), "State");
+  EXPECT_TRUE(gStoryMusicChannel);
+  EXPECT_TRUE(gDataManager);
+  EXPECT_TRUE(gGameManager);
+  ASSERT_TRUE(gScaleTarget);
+  EXPECT_EQ(gScaleTarget->Width(), 321);
+  EXPECT_EQ(gScaleTarget->Height(), 289);
+  EXPECT_FALSE(gCaptures[0]);
+  EXPECT_FALSE(gCurrentTileset) << "taken before the tilesets were loaded";
+  EXPECT_EQ(gAppTitle, "Varnholt");
+  ResetGameValues();
+  gResourcesLoaded = 0;
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// States: the capture step of a distortion frame, the in-game state's draw
+// and the plain state's defaults.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "CoreTestSupport.h"
+#include "core/GameState.h"
+#include "core/Globals.h"
+#include "core/ImageManager.h"
+#include "core/LayerImage.h"
+#include "core/State.h"
+#include "platform/Graphics.h"
+#include "platform/Random.h"
+
+namespace {
+
+class StatesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { coretest::StartHeadless(); }
+  void TearDown() override { ResetGameValues(); }
+
+  // A red tile at (0, 16) on layer 0 and a blue object at (20, 30) on layer 1.
+  static void QueueScene() {
+    platform::SetColor(255, 0, 0);
+    QueueLayerRect(0, 16, 4, 4, 0);
+    platform::SetColor(0, 0, 255);
+    QueueLayerRect(20, 30, 4, 4, 1);
+    platform::SetColor(255, 255, 255);
+  }
+  static std::vector<int> ClearColor() {
+    int r, g, b;
+    platform::GetClearColor(r, g, b);
+    return {r, g, b};
+  }
+  static uint32_t Rgb(const platform::PixelBufferPtr& p, int x, int y) {
+    return p->ReadPixel(x, y) & 0xFFFFFF;
+  }
+};
+
+TEST_F(StatesTest, CaptureStepSplitsTilesFromTheOtherLayers) {
+  platform::SetClearColor(1, 2, 3);
+  platform::Cls();
+  QueueScene();
+  State::CaptureStep(false);
+  ASSERT_TRUE(gCaptures[0]);
+  ASSERT_TRUE(gCaptures[1]);
+  EXPECT_EQ(gCaptures[0]->Width(), 160);
+  EXPECT_EQ(gCaptures[0]->Height(), 144);
+  EXPECT_EQ(Rgb(gCaptures[0], 1, 17), 0xFF0000u);
+  EXPECT_EQ(Rgb(gCaptures[0], 21, 31), 0x010203u) << "no objects in the tile capture";
+  EXPECT_EQ(Rgb(gCaptures[1], 1, 17), 0xFF00FFu) << "no tiles in the object capture";
+  EXPECT_EQ(Rgb(gCaptures[1], 21, 31), 0x0000FFu);
+  EXPECT_EQ(ClearColor(), (std::vector<int>{255, 0, 255}));
+  EXPECT_EQ(Rgb(platform::BackBuffer().Copy(), 21, 31), 0xFF00FFu) << "cleared at the end";
+  EXPECT_EQ(gImageManager->_layerlist[0]->Count(), 1) << "layers are kept";
+  EXPECT_EQ(gImageManager->_layerlist[1]->Count(), 1);
+}
+
+TEST_F(StatesTest, GameStateDrawRunsTheCaptureOnlyWhileTheWarpFlagIsOne) {
+  for (int warp : {0, 1, 2}) {
+    gCaptures = {};
+    gWarpFlag = warp;
+    platform::SetClearColor(9, 9, 9);
+    QueueScene();
+    GameState state;
+    state.Draw();
+    EXPECT_EQ(static_cast<bool>(gCaptures[0]), warp == 1) << "warp " << warp;
+    EXPECT_EQ(ClearColor(), warp == 1 ? (std::vector<int>{248, 208, 136})
+                                      : (std::vector<int>{9, 9, 9}))
+        << "warp " << warp;
+    for (const auto& list : gImageManager->_layerlist) EXPECT_EQ(list->Count(), 0);
+    const auto& shown = platform::BackBuffer();
+    EXPECT_EQ(shown.ReadPixel(21, 31) & 0xFFFFFF, 0x0000FFu) << "final replay of every layer";
+    EXPECT_EQ(shown.ReadPixel(1, 17) & 0xFFFFFF, 0xFF0000u);
+  }
+}
+
+TEST_F(StatesTest, PlainStateDrawsItsLayersWithoutCapture) {
+  gWarpFlag = 1;
+  QueueScene();
+  State state;
+  state.Draw();
+  EXPECT_FALSE(gCaptures[0]);
+  for (const auto& list : gImageManager->_layerlist) EXPECT_EQ(list->Count(), 0);
+  state._candraw = 0;
+  QueueScene();
+  state.Draw();
+  EXPECT_EQ(gImageManager->_layerlist[0]->Count(), 1) << "a state that cannot draw keeps them";
+}
+
+TEST_F(StatesTest, UpdateCountsFramesOnlyWhenAllowed) {
+  State state;
+  state.Update();
+  state.Update();
+  EXPECT_EQ(state._framescount, 2);
+  state._canupdate = 0;
+  state.Update();
+  EXPECT_EQ(state._framescount, 2);
+  GameState game;
+  game.Update();
+  EXPECT_EQ(game._framescount, 1);
+  EXPECT_EQ(state._active, 0);
+  EXPECT_EQ(state._framesforupdate, 1);
+}
+
+TEST_F(StatesTest, GameLoopRunsOnlyWhenActive) {
+  State state;
+  state.GameLoop();
+  EXPECT_EQ(state._framescount, 0);
+  state._active = 1;
+  state.GameLoop();
+  EXPECT_EQ(state._framescount, 1);
+}
+
+TEST_F(StatesTest, RainGlimmsDrawsSixRandomNumbers) {
+  platform::SetRandomState(0x1234);
+  State().RainGlimms();
+  const uint32_t after = platform::RandomState();
+  platform::SetRandomState(0x1234);
+  for (int i = 0; i < 6; ++i) platform::RndUnit();
+  EXPECT_EQ(after, platform::RandomState());
+}
+
+TEST_F(StatesTest, EmptyAndRestoreObjects) {
+  State state;
+  state._objects->AddLast(std::make_shared<State>());
+  const auto original = state._objects;
+  state.EmptyObjects();
+  EXPECT_EQ(state._objects, state._prevobjects);
+  EXPECT_EQ(state._objects->Count(), 0);
+  const auto other = std::make_shared<ObjectList>();
+  state._prevobjects = other;
+  state.RestoreObjects();
+  EXPECT_EQ(state._objects, other);
+  EXPECT_EQ(state._prevobjects, original);
+}
+
+TEST_F(StatesTest, ClassNames) {
+  EXPECT_EQ(StateClassName(State()), "State");
+  EXPECT_EQ(StateClassName(GameState()), "GameState");
+}
+
+}  // namespace
