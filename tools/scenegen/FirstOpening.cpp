@@ -108,21 +108,29 @@ Canvas BackClouds(const ArtText&) {
 
 Canvas Mountains(const ArtText&) {
   Canvas c(160, 144);
-  // Far range: pale, bluish, snow on the peaks; a pass in the middle.
-  auto far = Ridge(160, {{0, 70}, {18, 52}, {34, 40}, {52, 66}, {66, 92}, {80, 108}, {96, 96}, {112, 74},
-                         {130, 58}, {146, 70}, {160, 64}}, 3.5f, 41);
-  FillRange(c, far, 144, {{92, 80, 150}, {54, 40, 100}, {200, 196, 236}, {124, 116, 180}, 80, 9, true}, 42);
-  // Middle range, darker, lit from the moon in the middle.
-  auto mid = Ridge(160, {{0, 88}, {20, 80}, {44, 96}, {64, 112}, {80, 120}, {98, 112}, {122, 94}, {146, 86},
-                         {160, 92}}, 2.5f, 43);
-  for (int x = 0; x < 160; ++x) {
-    // Left half faces right (toward the moon), right half faces left.
-    std::vector<float> one(mid.begin(), mid.end());
-    (void)one;
+  // Far range: pale, bluish, snow on the peaks. It falls away in the middle
+  // so that the sky shows through the pass the rider comes over.
+  auto far = Ridge(160, {{0, 70}, {18, 52}, {34, 40}, {50, 62}, {60, 96}, {68, 140}, {92, 140}, {100, 100},
+                         {114, 74}, {130, 58}, {146, 70}, {160, 64}}, 3.0f, 41);
+  {
+    std::vector<float> l(far.begin(), far.begin() + 80), r(far.begin() + 80, far.end());
+    Canvas fl(80, 144), fr(80, 144);
+    FillRange(fl, l, 144, {{92, 80, 150}, {54, 40, 100}, {200, 196, 236}, {124, 116, 180}, 80, 9, true}, 42);
+    FillRange(fr, r, 144, {{92, 80, 150}, {54, 40, 100}, {200, 196, 236}, {124, 116, 180}, 80, 9, false}, 42);
+    c.Blit(fl, 0, 0);
+    c.Blit(fr, 80, 0);
   }
-  RangeStyle mid_style{{60, 46, 104}, {34, 22, 66}};
-  mid_style.light_from_right = false;
-  FillRange(c, mid, 144, mid_style, 44);
+  // Middle range, darker, its inner slopes lit by the moon over the pass.
+  auto mid = Ridge(160, {{0, 92}, {16, 84}, {36, 98}, {56, 118}, {64, 140}, {96, 140}, {104, 118}, {124, 98},
+                         {146, 88}, {160, 94}}, 2.0f, 43);
+  std::vector<float> mid_left(mid.begin(), mid.begin() + 80), mid_right(mid.begin() + 80, mid.end());
+  Canvas left(80, 144), right(80, 144);
+  RangeStyle left_style{{70, 54, 116}, {34, 22, 66}};
+  left_style.light_from_right = true;  // the moon is to the right of the left slopes
+  FillRange(left, mid_left, 144, left_style, 44);
+  FillRange(right, mid_right, 144, {{70, 54, 116}, {34, 22, 66}}, 44);
+  c.Blit(left, 0, 0);
+  c.Blit(right, 80, 0);
   // Foreground hill crest: the rider comes over it at x 72-88, row ~124.
   auto near = Ridge(160, {{0, 110}, {30, 116}, {60, 124}, {80, 126}, {100, 123}, {130, 114}, {160, 106}}, 1.5f, 45);
   FillRange(c, near, 144, {{38, 24, 62}, {24, 14, 44}}, 46);

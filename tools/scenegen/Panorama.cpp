@@ -32,11 +32,21 @@ void Hair(Canvas& f) {
                                    {132, 12}, {124, 24}, {142, 26}, {130, 34}, {146, 44}, {128, 46}, {136, 58},
                                    {118, 56}, {116, 72}, {110, 60}, {104, 48}, {60, 48}};
   f.Polygon(mass, kHair);
-  // Fringe spikes over the forehead.
+}
+
+// Fringe spikes over the forehead, drawn after the face.
+void Fringe(Canvas& f) {
   f.Polygon({{58, 36}, {66, 56}, {70, 42}, {78, 54}, {82, 40}, {90, 52}, {94, 40}, {102, 54}, {106, 40}, {112, 50},
              {112, 34}, {60, 30}},
             kHair);
-  // Shadow side and strand lines.
+  f.Polygon({{66, 44}, {70, 42}, {78, 54}, {74, 46}}, kHairDark);
+  f.Polygon({{90, 52}, {94, 40}, {102, 54}, {96, 46}}, kHairDark);
+  f.Polygon({{102, 54}, {106, 40}, {112, 50}, {112, 34}, {108, 36}}, kHairDark);
+  f.Polygon({{62, 32}, {76, 30}, {70, 36}}, kHairLight);
+}
+
+// Shadow side and strand lines of the hair mass.
+void HairShade(Canvas& f) {
   f.Polygon({{104, 48}, {112, 50}, {118, 56}, {136, 58}, {128, 46}, {146, 44}, {130, 34}, {112, 30}}, kHairDark);
   f.Polygon({{62, 22}, {78, 12}, {96, 12}, {84, 16}, {70, 24}}, kHairLight);
   f.Polygon({{54, 38}, {58, 28}, {64, 26}, {58, 34}}, kHairLight);
@@ -50,10 +60,12 @@ void Face(Canvas& f) {
   f.Polygon({{60, 40}, {110, 40}, {111, 62}, {105, 76}, {93, 86}, {84, 89}, {76, 86}, {65, 77}, {59, 62}}, kSkin);
   // Shade on the right cheek and under the fringe.
   f.Polygon({{100, 58}, {111, 56}, {111, 62}, {105, 76}, {93, 86}, {86, 88}, {96, 78}, {102, 68}}, kSkinDark);
-  f.Polygon({{60, 46}, {110, 46}, {110, 50}, {60, 52}}, kSkinDark);
-  // Neck and its shadow under the chin.
-  f.Polygon({{74, 82}, {96, 80}, {98, 100}, {72, 100}}, kSkinDark);
-  f.Polygon({{76, 86}, {84, 89}, {93, 86}, {96, 92}, {74, 92}}, Color{176, 108, 88});
+  f.Polygon({{60, 48}, {110, 48}, {110, 52}, {60, 53}}, kSkinDark);
+  // Jaw line over the neck.
+  f.Line(65, 77, 76, 86, kOutline);
+  f.Line(76, 86, 84, 89, kOutline);
+  f.Line(84, 89, 93, 86, kOutline);
+  f.Line(93, 86, 105, 76, kOutline);
   // Eyes: white, green iris, dark pupil, one highlight each.
   for (int ex : {70, 95}) {
     f.Ellipse(ex, 62, 6, 4, Color{248, 248, 240});
@@ -76,6 +88,27 @@ void Face(Canvas& f) {
   f.Set(89, 78, Color{168, 88, 80});
 }
 
+void Neck(Canvas& f) {
+  f.Polygon({{76, 78}, {95, 78}, {97, 100}, {74, 100}}, kSkinDark);
+  f.Polygon({{76, 80}, {84, 84}, {95, 80}, {96, 90}, {75, 90}}, Color{176, 108, 88});
+  f.Line(86, 92, 88, 99, Color{176, 108, 88});
+}
+
+// Light from the upper left across the tunic: light on the left of the
+// chest, dark toward the right, stepped with dithering.
+void ShadeTunic(Canvas& f) {
+  for (int y = 0; y < f.Height(); ++y)
+    for (int x = 0; x < f.Width(); ++x) {
+      const Color p = f.Get(x, y);
+      if (!(p == kTunic)) continue;
+      const float t = (x - 20) / 120.0f + (y - 100) / 400.0f;
+      if (t < 0.18f && Dither(x, y, (0.18f - t) * 5))
+        f.Set(x, y, kTunicLight);
+      else if (t > 0.72f && Dither(x, y, (t - 0.72f) * 4))
+        f.Set(x, y, kTunicDark);
+    }
+}
+
 void Body(Canvas& f) {
   // Tunic over the shoulders and chest, down past the belt.
   f.Polygon({{12, 256}, {18, 130}, {30, 110}, {56, 98}, {74, 96}, {98, 96}, {122, 100}, {144, 114}, {154, 140},
@@ -86,7 +119,7 @@ void Body(Canvas& f) {
   // Collar: a light band round the neck opening, a V below.
   f.Polygon({{66, 96}, {104, 96}, {96, 122}, {85, 132}, {74, 122}}, kTunicLight);
   f.Polygon({{72, 98}, {98, 98}, {92, 116}, {85, 124}, {78, 116}}, kSkinDark);
-  f.Polygon({{74, 98}, {96, 98}, {94, 104}, {76, 104}}, Color{176, 108, 88});
+  f.Polygon({{74, 98}, {96, 98}, {95, 101}, {75, 101}}, Color{176, 108, 88});
   // Belt, buckle and the tunic's lower folds.
   f.FillRect(14, 204, 144, 12, kLeather);
   f.FillRect(14, 214, 144, 2, kLeatherDark);
@@ -124,13 +157,23 @@ void ArmAndSword(Canvas& f) {
 Canvas Panorama(const ArtText&) {
   Canvas c(160, 256);
   DawnSky(c);
-  Canvas figure(160, 256);
-  Body(figure);
-  Hair(figure);
-  Face(figure);
-  ArmAndSword(figure);
-  figure.OutlineOutside(kOutline);
-  c.Blit(figure, 0, 0);
+  // Each part is outlined on its own, so the lines between parts show too.
+  auto layer = [&c](void (*draw)(Canvas&), bool shade) {
+    Canvas part(160, 256);
+    draw(part);
+    if (shade) ShadeTunic(part);
+    part.OutlineOutside(kOutline);
+    c.Blit(part, 0, 0);
+  };
+  layer(Body, true);
+  layer(Neck, false);
+  layer([](Canvas& f) {
+    Hair(f);
+    HairShade(f);
+    Face(f);
+  }, false);
+  layer(Fringe, false);
+  layer(ArmAndSword, true);
   return c;
 }
 

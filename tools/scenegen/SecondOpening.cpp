@@ -133,6 +133,7 @@ void Ring(Canvas& c, int ox, int oy, int size, float inner, float outer, float s
     for (int x = 0; x < size; ++x) {
       const float d = std::hypot(x + 0.5f - mid, y + 0.5f - mid);
       if (d < inner || d > outer) continue;
+      if (std::fabs(x + 0.5f - mid) < 8 && std::fabs(y + 0.5f - mid) < 8) continue;  // the figure shows through
       const float t = 1.0f - std::fabs(d - (inner + outer) / 2) / ((outer - inner) / 2);
       const float a = t * strength + (Hash01(x, y, seed) - 0.5f) * 0.25f;
       if (!Dither(x, y, a)) continue;
