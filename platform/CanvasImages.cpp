@@ -13,6 +13,7 @@ constexpr uint32_t kOpaque = 0xFF000000u;
 // Texel alpha at or above this is drawn by the mask blend: the smallest
 // alpha whose effective alpha (texel / 255 * paint alpha) reaches 0.5.
 uint32_t MaskThreshold(float alpha) {
+  if (alpha >= 1.0f) return 128;
   for (uint32_t a = 0; a < 256; ++a) {
     if (static_cast<float>(a) / 255.0f * alpha >= 0.5f) return a;
   }
