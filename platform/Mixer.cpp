@@ -1,0 +1,146 @@
+#include "platform/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr size_t kChunkFrames = 256;
+
+float ClampVolume(float volume) { return volume > 0.0f ? std::min(volume, 1.0f) : 0.0f; }
+float ClampRate(float rate) { return std::isfinite(rate) && rate > 0.0f ? rate : 0.0f; }
+
+}  // namespace
+
+Mixer& TheMixer() {
+  static Mixer mixer;
+  return mixer;
+}
+
+ChannelPtr Mixer::Alloc() { return std::make_shared<Channel>(); }
+
+ChannelPtr Mixer::Play(const SoundPtr& sound, const ChannelPtr& channel) {
+  if (!sound) return channel;
+  Released released;
+  ChannelPtr target;
+  {
+    std::lock_guard lock(mutex_);
+    TakeStopped(released);
+    if (channel && channel->state != Channel::State::kStopped) {
+      target = channel;
+      released.sounds.push_back(std::move(target->sound));
+    } else {
+      target = std::make_shared<Channel>();
+    }
+    target->sound = sound;
+    target->position = 0.0;
+    target->state = Channel::State::kPlaying;
+    if (!target->inTable) {
+      target->inTable = true;
+      table_.push_back(target);
+    }
+  }
+  return target;
+}
+
+void Mixer::Stop(const ChannelPtr& channel) {
+  if (!channel) return;
+  Released released;
+  std::lock_guard lock(mutex_);
+  channel->state = Channel::State::kStopped;
+  TakeStopped(released);
+  released.sounds.push_back(std::move(channel->sound));
+  // `released` was declared before the lock, so it lets go after the unlock.
+}
+
+bool Mixer::Playing(const ChannelPtr& channel) {
+  if (!channel) return false;
+  std::lock_guard lock(mutex_);
+  return channel->state == Channel::State::kPlaying;
+}
+
+void Mixer::SetVolume(const ChannelPtr& channel, float volume) {
+  if (!channel) return;
+  std::lock_guard lock(mutex_);
+  channel->volume = ClampVolume(volume);
+}
+
+void Mixer::SetRate(const ChannelPtr& channel, float rate) {
+  if (!channel) return;
+  std::lock_guard lock(mutex_);
+  channel->rate = ClampRate(rate);
+}
+
+void Mixer::TakeStopped(Released& released) {
+  auto stopped = std::stable_partition(table_.begin(), table_.end(), [](const ChannelPtr& channel) {
+    return channel->state == Channel::State::kPlaying;
+  });
+  for (auto it = stopped; it != table_.end(); ++it) {
+    (*it)->inTable = false;
+    released.sounds.push_back(std::move((*it)->sound));
+    released.channels.push_back(std::move(*it));
+  }
+  table_.erase(stopped, table_.end());
+}
+
+void Mixer::Mix(int16_t* out, size_t frames) {
+  float accumulator[kChunkFrames * 2];
+  std::lock_guard lock(mutex_);
+  for (size_t done = 0; done < frames;) {
+    size_t n = std::min(kChunkFrames, frames - done);
+    std::fill(accumulator, accumulator + n * 2, 0.0f);
+    for (const ChannelPtr& channel : table_) {
+      if (channel->state == Channel::State::kPlaying) MixChannel(*channel, accumulator, n);
+    }
+    for (size_t i = 0; i < n * 2; ++i) {
+      float value = std::clamp(accumulator[i], -32768.0f, 32767.0f);
+      out[done * 2 + i] = static_cast<int16_t>(std::lrint(value));
+    }
+    done += n;
+  }
+}
+
+void Mixer::MixChannel(Channel& channel, float* accumulator, size_t frames) {
+  const Sound& sound = *channel.sound;
+  const size_t length = sound.Length();
+  const size_t ready = std::min(sound.Ready(), length);
+  const bool loop = sound.Loop();
+  const bool stereo = sound.Channels() == 2;
+  const double step = static_cast<double>(channel.rate) * sound.SampleRate() / kOutputRate;
+  const float volume = channel.volume;
+  double position = channel.position;
+
+  for (size_t i = 0; i < frames; ++i) {
+    if (position >= static_cast<double>(length)) {
+      if (!loop || length == 0) {
+        channel.state = Channel::State::kStopped;
+        break;
+      }
+      position = std::fmod(position, static_cast<double>(length));
+    }
+    // Linear interpolation between the frame at the position and the next
+    // (the first again for a loop; the last is held at a one-shot's end).
+    // Frames not decoded yet sound as silence.
+    size_t frame = static_cast<size_t>(position);
+    if (frame < ready) {
+      size_t next = frame + 1 < length ? frame + 1 : (loop ? 0 : frame);
+      if (next >= ready) next = frame;
+      float t = static_cast<float>(position - static_cast<double>(frame));
+      float left = sound.Sample(frame, 0) + t * (sound.Sample(next, 0) - sound.Sample(frame, 0));
+      float right = left;
+      if (stereo) right = sound.Sample(frame, 1) + t * (sound.Sample(next, 1) - sound.Sample(frame, 1));
+      accumulator[i * 2] += left * volume;
+      accumulator[i * 2 + 1] += right * volume;
+    }
+    position += step;
+  }
+  // A one-shot that has just reached its end stops now, not one mix later.
+  if (channel.state == Channel::State::kPlaying && !loop && position >= static_cast<double>(length)) {
+    channel.state = Channel::State::kStopped;
+  }
+  channel.position = position;
+}
+
+}  // namespace platform

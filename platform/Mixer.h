@@ -1,0 +1,71 @@
+// The mixer: channels that each play one sound at their own volume and
+// playback rate, added together into 44100 Hz 16-bit stereo.
+//
+// The game calls in from the main thread; Mix runs on the audio device's
+// thread (or on the main thread for the frame clock). One mutex guards the
+// channel table and every channel's state, and is held only while a call
+// changes them or while one buffer is mixed. Sounds and channels are only
+// ever released on the calling (main) thread, never inside Mix.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/Sound.h"
+#include "platform/SoundData.h"
+
+namespace platform {
+
+// A channel's state, read and written only under the mixer's mutex.
+class Channel {
+ public:
+  enum class State {
+    kIdle,     // allocated, nothing played yet: live, not playing
+    kPlaying,  // live and playing
+    kStopped,  // stopped, or its sound ended: a play on it starts a fresh channel
+  };
+
+  State state = State::kIdle;
+  SoundPtr sound;
+  double position = 0.0;  // in frames of the sound, fractional for the rate
+  float volume = 1.0f;
+  float rate = 1.0f;
+  bool inTable = false;  // held by the mixer's table of channels to mix
+};
+
+class Mixer {
+ public:
+  static constexpr int kOutputRate = 44100;
+
+  ChannelPtr Alloc();
+  ChannelPtr Play(const SoundPtr& sound, const ChannelPtr& channel);
+  void Stop(const ChannelPtr& channel);
+  bool Playing(const ChannelPtr& channel);
+  void SetVolume(const ChannelPtr& channel, float volume);
+  void SetRate(const ChannelPtr& channel, float rate);
+
+  // Adds every playing channel into `out` (frames × 2 values, left then
+  // right; overwritten) and advances them by `frames` output frames.
+  void Mix(int16_t* out, size_t frames);
+
+ private:
+  // The table's stopped channels and their sounds, taken out to be released
+  // after the mutex is let go.
+  struct Released {
+    std::vector<ChannelPtr> channels;
+    std::vector<SoundPtr> sounds;
+  };
+  void TakeStopped(Released& released);
+  void MixChannel(Channel& channel, float* accumulator, size_t frames);
+
+  std::mutex mutex_;
+  std::vector<ChannelPtr> table_;
+};
+
+// The mixer behind the sound functions of Sound.h.
+Mixer& TheMixer();
+
+}  // namespace platform

@@ -1,0 +1,108 @@
+#include "platform/OggPageCheck.h"
+
+#include <array>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+constexpr size_t kHeaderSize = 27;
+constexpr uint8_t kFlagContinued = 0x01;
+constexpr uint8_t kFlagBegin = 0x02;
+constexpr uint8_t kFlagEnd = 0x04;
+
+uint32_t U32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+// The Ogg page checksum: CRC-32 with polynomial 0x04C11DB7, not reflected,
+// starting from 0, over the whole page with its checksum field taken as 0.
+const std::array<uint32_t, 256>& CrcTable() {
+  static const std::array<uint32_t, 256> table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t r = i << 24;
+      for (int bit = 0; bit < 8; ++bit) r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
+      t[i] = r;
+    }
+    return t;
+  }();
+  return table;
+}
+
+uint32_t PageCrc(const uint8_t* page, size_t size) {
+  const auto& table = CrcTable();
+  uint32_t crc = 0;
+  for (size_t i = 0; i < size; ++i) {
+    uint8_t byte = (i >= 22 && i < 26) ? 0 : page[i];
+    crc = (crc << 8) ^ table[((crc >> 24) ^ byte) & 0xFFu];
+  }
+  return crc;
+}
+
+}  // namespace
+
+bool LooksLikeOgg(const uint8_t* data, size_t size) {
+  return size >= 4 && std::memcmp(data, "OggS", 4) == 0;
+}
+
+bool CheckOggPages(const uint8_t* data, size_t size, std::string* error) {
+  bool inStream = false;
+  uint32_t serial = 0;
+  uint32_t sequence = 0;
+  size_t pageCount = 0;
+  for (size_t pos = 0; pos < size; ++pageCount) {
+    const uint8_t* page = data + pos;
+    size_t left = size - pos;
+    std::string where = "page " + std::to_string(pageCount) + ": ";
+    if (left < kHeaderSize || std::memcmp(page, "OggS", 4) != 0 || page[4] != 0) {
+      *error = where + "no page header";
+      return false;
+    }
+    size_t segments = page[26];
+    if (left < kHeaderSize + segments) {
+      *error = where + "truncated";
+      return false;
+    }
+    size_t bodySize = 0;
+    for (size_t i = 0; i < segments; ++i) bodySize += page[kHeaderSize + i];
+    size_t pageSize = kHeaderSize + segments + bodySize;
+    if (left < pageSize) {
+      *error = where + "truncated";
+      return false;
+    }
+    if (PageCrc(page, pageSize) != U32(page + 22)) {
+      *error = where + "checksum mismatch";
+      return false;
+    }
+    uint8_t flags = page[5];
+    uint32_t pageSerial = U32(page + 14);
+    uint32_t pageSequence = U32(page + 18);
+    if (!inStream) {
+      if (!(flags & kFlagBegin) || (flags & kFlagContinued)) {
+        *error = where + "a stream does not start here";
+        return false;
+      }
+      inStream = true;
+      serial = pageSerial;
+    } else if (pageSerial != serial || (flags & kFlagBegin) || pageSequence != sequence + 1) {
+      *error = where + "out of sequence";
+      return false;
+    }
+    sequence = pageSequence;
+    if (flags & kFlagEnd) inStream = false;
+    pos += pageSize;
+  }
+  if (pageCount == 0) {
+    *error = "empty";
+    return false;
+  }
+  if (inStream) {
+    *error = "the last stream has no end page (truncated)";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform
