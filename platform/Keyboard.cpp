@@ -36,10 +36,9 @@ int KeyHit(int virtualKey) {
   return hits;
 }
 
-void FlushKeys() {
-  ProcessMessages();
-  Keys() = KeyState{};
-}
+// Forgets what has been delivered so far; events still waiting in the
+// backend (a scripted key of this pass) arrive with the next query.
+void FlushKeys() { Keys() = KeyState{}; }
 
 void OnKeyEvent(int virtualKey, bool down, bool repeat) {
   if (repeat || !Known(virtualKey)) return;

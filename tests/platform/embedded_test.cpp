@@ -33,7 +33,9 @@ TEST(EmbeddedTest, EveryAssetIsBuiltInUnderItsName) {
     auto stream = platform::OpenStream("incbin::" + name, platform::StreamMode::kRead);
     ASSERT_NE(stream, nullptr) << name;
     std::ifstream file(entry.path(), std::ios::binary);
-    EXPECT_EQ(ReadAll(*stream), std::string(std::istreambuf_iterator<char>(file), {})) << name;
+    const std::string built = ReadAll(*stream), onDisk(std::istreambuf_iterator<char>(file), {});
+    EXPECT_EQ(built.size(), onDisk.size()) << name;
+    EXPECT_TRUE(built == onDisk) << name << " differs from the file on disk";
   }
   EXPECT_EQ(platform::EmbeddedFileNames().size(), expected);
 }

@@ -61,7 +61,9 @@ TEST_F(HeadlessTest, StopsAfterMaxFramesAndReportsEachPresentedPass) {
     platform::Flip();
     platform::ProcessMessages();
     ++passes;
-    if (passes == 2) ASSERT_TRUE(platform::OpenWindow(320, 288, 65535, "Varnholt (Zoomed 2x)"));
+    if (passes == 2) {
+      ASSERT_TRUE(platform::OpenWindow(320, 288, 65535, "Varnholt (Zoomed 2x)"));
+    }
   }
   EXPECT_EQ(passes, 3);
   EXPECT_EQ(presented, (std::vector<std::string>{"0:160x144:" + std::to_string(0xFF000000u),

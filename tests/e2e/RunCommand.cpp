@@ -1,0 +1,73 @@
+#include "e2e/RunCommand.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace e2e {
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+}  // namespace
+
+std::string Quote(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted.push_back(c);
+    }
+  }
+  return quoted + "'";
+}
+
+std::string BinPath(const std::string& name) { return std::string(VARNHOLT_BIN_DIR) + "/" + name; }
+
+TempFolder::TempFolder() {
+  static std::atomic<int> counter{0};
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "e2e";
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  path_ = fs::temp_directory_path() / ("varnholt-" + name + "-" + std::to_string(counter++));
+  fs::remove_all(path_);
+  fs::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+void TempFolder::Write(const std::string& name, const std::string& content) const {
+  fs::create_directories((path_ / name).parent_path());
+  std::ofstream(path_ / name, std::ios::binary) << content;
+}
+
+CommandResult RunCommand(const std::string& command) {
+  TempFolder files;
+  const std::string out = files / "out", err = files / "err", status = files / "status";
+  // The status goes through a file: std::system's own result is a wait status.
+  std::string line = "( " + command + " ) >" + Quote(out) + " 2>" + Quote(err) + " </dev/null; echo $? >" + Quote(status);
+  CommandResult result;
+  if (std::system(("sh -c " + Quote(line)).c_str()) == -1) return result;
+  result.out = ReadFile(out);
+  result.err = ReadFile(err);
+  std::istringstream(ReadFile(status)) >> result.status;
+  return result;
+}
+
+}  // namespace e2e

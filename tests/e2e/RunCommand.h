@@ -1,0 +1,39 @@
+// Runs a shell command and collects its exit status and output, for the
+// tests that start the real executables.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace e2e {
+
+struct CommandResult {
+  int status = -1;  // the command's exit status
+  std::string out;
+  std::string err;
+};
+
+CommandResult RunCommand(const std::string& command);
+
+// A fresh, empty folder for one test, removed by the destructor.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  void Write(const std::string& name, const std::string& content) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The built executable `name` in the build's bin/ folder.
+std::string BinPath(const std::string& name);
+// A single-quoted shell word.
+std::string Quote(const std::string& text);
+
+}  // namespace e2e

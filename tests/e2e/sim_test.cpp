@@ -1,0 +1,128 @@
+// varnholt-sim: the real program on the headless backend.
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "e2e/RunCommand.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class SimTest : public ::testing::Test {
+ protected:
+  // The runner in an empty root folder: the built-in settings apply.
+  e2e::CommandResult Sim(const std::string& args) {
+    return e2e::RunCommand(e2e::Quote(e2e::BinPath("varnholt-sim")) + " --root " + e2e::Quote(root_.Path().string()) +
+                           " " + args);
+  }
+  e2e::TempFolder root_;
+};
+
+TEST_F(SimTest, TraceHasOneLinePerPassWithTheWindowFields) {
+  e2e::CommandResult result = Sim("--frames 3 --trace");
+  ASSERT_EQ(result.status, 0) << result.err;
+  std::vector<std::string> lines = Lines(result.out);
+  ASSERT_EQ(lines.size(), 3u) << result.out;
+  for (int pass = 0; pass < 3; ++pass) {
+    const std::string& line = lines[pass];
+    EXPECT_TRUE(line.starts_with("pass=" + std::to_string(pass) + " ")) << line;
+    EXPECT_NE(line.find(" window=480x432 "), std::string::npos) << line;  // zoom 3 by default
+    EXPECT_NE(line.find(" caption=\"Varnholt\" "), std::string::npos) << line;
+    EXPECT_NE(line.find(" clear=248,248,248"), std::string::npos) << line;
+  }
+}
+
+TEST_F(SimTest, ScriptedKeyReachesThePassOfItsFrame) {
+  root_.Write("keys.txt", "# zoom key 2 in pass 5\n\n5 2 down\n6 2 up   # released\n");
+  e2e::CommandResult result = Sim("--frames 7 --trace --keys " + e2e::Quote(root_ / "keys.txt"));
+  ASSERT_EQ(result.status, 0) << result.err;
+  std::vector<std::string> lines = Lines(result.out);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_NE(lines[4].find(" window=480x432 caption=\"Varnholt\" "), std::string::npos) << lines[4];
+  EXPECT_NE(lines[5].find(" window=320x288 caption=\"Varnholt (Zoomed 2x)\" "), std::string::npos) << lines[5];
+  EXPECT_NE(lines[6].find(" window=320x288 "), std::string::npos) << lines[6];
+}
+
+TEST_F(SimTest, ShotSavesTheWindowsPictureAfterThePass) {
+  e2e::CommandResult result = Sim("--frames 2 --shot 1:" + e2e::Quote(root_ / "one.png"));
+  ASSERT_EQ(result.status, 0) << result.err;
+  std::ifstream png(root_ / "one.png", std::ios::binary);
+  std::string header(24, '\0');
+  ASSERT_TRUE(png.read(header.data(), 24)) << "no picture written";
+  EXPECT_EQ(header.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  auto be32 = [&](int at) {
+    return (static_cast<unsigned char>(header[at]) << 24) | (static_cast<unsigned char>(header[at + 1]) << 16) |
+           (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 480);
+  EXPECT_EQ(be32(20), 432);
+}
+
+TEST_F(SimTest, ShotOfAPassNeverReachedIsAnError) {
+  e2e::CommandResult result = Sim("--frames 2 --shot 5:" + e2e::Quote(root_ / "late.png"));
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("before pass 5"), std::string::npos) << result.err;
+}
+
+TEST_F(SimTest, BadCommandLinesAndKeyScriptsGiveAClearError) {
+  struct Case {
+    std::string args;
+    std::string script;  // written to keys.txt when not empty
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"--frames many", "", "--frames needs a number"},
+      {"--shot 3", "", "--shot needs FRAME:FILE.png"},
+      {"--frobnicate", "", "unknown option \"--frobnicate\""},
+      {"--keys /nonexistent/keys.txt", "", "cannot read key script"},
+      {"--keys KEYS", "0 A down\n1 A sideways\n", "line 2: expected down or up"},
+      {"--keys KEYS", "x A down\n", "line 1: frame \"x\""},
+      {"--keys KEYS", "3 ESCAPE down\n", "line 1: unknown key \"ESCAPE\""},
+      {"--keys KEYS", "3 256 down\n", "unknown key \"256\""},
+      {"--keys KEYS", "3 A\n", "line 1: expected \"FRAME KEY down|up\""},
+      {"--keys KEYS", "3 A down now\n", "line 1: expected \"FRAME KEY down|up\""},
+  };
+  for (const Case& c : cases) {
+    std::string args = c.args;
+    if (!c.script.empty()) {
+      root_.Write("keys.txt", c.script);
+      args.replace(args.find("KEYS"), 4, e2e::Quote(root_ / "keys.txt"));
+    }
+    e2e::CommandResult result = Sim("--frames 1 " + args);
+    EXPECT_EQ(result.status, 2) << c.args;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << c.args << ": " << result.err;
+  }
+}
+
+TEST_F(SimTest, RunsInTheExecutablesFolderByDefault) {
+  // No --root: the build's bin/ folder, which holds the Rooms folder.
+  e2e::CommandResult result =
+      e2e::RunCommand("cd / && " + e2e::Quote(e2e::BinPath("varnholt-sim")) + " --frames 2 --trace");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(Lines(result.out).size(), 2u);
+}
+
+TEST_F(SimTest, TerminationSignalEndsAsAFatalError) {
+  // The runner without --frames runs until stopped; SIGTERM once it has
+  // presented its first pass.
+  const std::string out = root_ / "trace.txt";
+  e2e::CommandResult result = e2e::RunCommand(
+      e2e::Quote(e2e::BinPath("varnholt-sim")) + " --root " + e2e::Quote(root_.Path().string()) + " --trace >" +
+      e2e::Quote(out) + " & pid=$!; for i in $(seq 600); do grep -q pass= " + e2e::Quote(out) +
+      " && break; sleep 0.05; done; kill -TERM $pid; wait $pid; status=$?; grep -a -o 'signal!:15' " +
+      e2e::Quote(out) + "; exit $status");
+  EXPECT_EQ(result.status, 255);
+  EXPECT_EQ(result.out, "signal!:15\n");
+  EXPECT_NE(result.err.find("Received Signal"), std::string::npos) << result.err;
+}
+
+}  // namespace
