@@ -108,21 +108,36 @@ void BremFromBehind(Canvas& cell, int wind) {
   f.FillRect(cx + 8, feet - 27, 3, 11, kTunicDark);
   f.FillRect(cx - 10, feet - 16, 3, 3, kSkin);
   f.FillRect(cx + 8, feet - 16, 3, 3, kSkinDark);
-  // The sword across his back, hilt over the right shoulder.
-  f.Line(cx - 6, feet - 12, cx + 7, feet - 33, kSteelDark);
-  f.Line(cx + 6, feet - 34, cx + 9, feet - 31, kGold);
-  f.Line(cx + 7, feet - 35, cx + 9, feet - 37, kLeather);
-  // Head from behind: all hair, ears peeping.
-  f.Ellipse(cx, feet - 34, 6, 6, kHair);
-  f.Set(cx - 6, feet - 33, kSkin);
-  f.Set(cx + 6, feet - 33, kSkinDark);
-  f.Ellipse(cx + 2, feet - 33, 3, 4, kHairDark);
-  f.Polygon({{cx - 5.0f, feet - 38.0f}, {cx + 5.0f, feet - 39.0f}, {cx + 2.0f, feet - 42.0f}}, kHairLight);
-  // Hair tips streaming right in the wind.
-  const int tip = wind < 0 ? 0 : wind;
-  f.Polygon({{cx + 4.0f, feet - 38.0f}, {cx + 10.0f + tip, feet - 38.0f - (tip % 2)}, {cx + 5.0f, feet - 34.0f}}, kHair);
-  f.Polygon({{cx + 4.0f, feet - 34.0f}, {cx + 9.0f + (tip + 1) % 3, feet - 32.0f}, {cx + 4.0f, feet - 31.0f}},
+  // The sheathed sword across his back, hilt over the right shoulder.
+  f.Polygon({{cx - 7.0f, feet - 13.0f}, {cx - 5.0f, feet - 11.0f}, {cx + 7.0f, feet - 30.0f}, {cx + 5.0f, feet - 32.0f}},
+            kLeatherDark);
+  f.Line(cx + 3, feet - 33, cx + 9, feet - 29, kGold);  // crossguard
+  f.Line(cx + 6, feet - 32, cx + 8, feet - 37, kLeather);
+  f.Set(cx + 9, feet - 38, kGold);
+  // Head from behind: spiky brown hair, ears peeping out.
+  f.Ellipse(cx, feet - 35, 6.5f, 6.5f, kHair);
+  f.Set(cx - 7, feet - 34, kSkin);
+  f.Set(cx + 7, feet - 34, kSkinDark);
+  f.Polygon({{cx - 6.0f, feet - 38.0f}, {cx - 4.0f, feet - 44.0f}, {cx - 1.0f, feet - 40.0f}, {cx + 1.0f, feet - 45.0f},
+             {cx + 3.0f, feet - 40.0f}, {cx + 7.0f, feet - 42.0f}, {cx + 6.0f, feet - 36.0f}},
+            kHair);
+  f.Polygon({{cx + 1.0f, feet - 36.0f}, {cx + 6.0f, feet - 38.0f}, {cx + 6.0f, feet - 31.0f}, {cx + 1.0f, feet - 30.0f}},
             kHairDark);
+  f.Polygon({{cx - 4.0f, feet - 41.0f}, {cx - 1.0f, feet - 40.0f}, {cx - 4.0f, feet - 37.0f}}, kHairLight);
+  // Nape strands streaming right in the wind; they move from frame to frame.
+  const int tip = wind < 0 ? 0 : wind;
+  const float lift[4] = {0, 1, 2, 1};
+  const float reach = wind < 0 ? -4.0f : 0.0f;
+  f.Polygon({{cx + 4.0f, feet - 36.0f}, {cx + 11.0f + tip % 2 + reach, feet - 36.0f - lift[tip] - reach},
+             {cx + 5.0f, feet - 32.0f}},
+            kHair);
+  f.Polygon({{cx + 4.0f, feet - 32.0f}, {cx + 10.0f + (tip + 1) % 3 + reach, feet - 30.0f - lift[(tip + 1) % 4] - reach},
+             {cx + 4.0f, feet - 29.0f}},
+            kHairDark);
+  if (wind < 0) {
+    // Still: the strands hang down.
+    f.Polygon({{cx + 4.0f, feet - 36.0f}, {cx + 8.0f, feet - 32.0f}, {cx + 5.0f, feet - 30.0f}}, kHairDark);
+  }
   f.OutlineOutside(kOutline);
   cell.Blit(f, 0, 0);
 }

@@ -1,6 +1,7 @@
 // The title logo "Varnholt": the first logo that unfolds, the logos picture
 // that replaces it (the same logo at (11, 11), so the swap does not show),
 // and the sword emblem laid over it.
+#include <algorithm>
 #include <cmath>
 
 #include "Lettering.h"
@@ -16,58 +17,97 @@ using namespace style;
 constexpr Color kLogoTop{248, 248, 208}, kLogoMid{248, 208, 96}, kLogoLow{232, 144, 56}, kLogoBase{184, 80, 48};
 constexpr Color kLogoEdge{72, 32, 40}, kLogoShadow{40, 20, 36};
 
-// The lettering mask: the font's glyphs, each pixel drawn 2 wide and 3 high.
-Canvas LetterMask(const ArtText& art, const std::string& word) {
-  const Lettering text(art);
-  Canvas small(text.Width(word), 9);
-  text.Draw(small, 0, 0, word, kWhite);
-  Canvas big(small.Width() * 2 + 2 * static_cast<int>(word.size()), 27);
-  // Spread the glyphs out by one extra pixel per letter so they breathe.
-  int gap = 0;
-  for (int x = 0; x < small.Width(); ++x) {
-    bool empty_column = true;
-    for (int y = 0; y < 9; ++y) empty_column &= small.IsMask(x, y);
-    if (empty_column) gap += 1;
-    for (int y = 0; y < 9; ++y)
-      if (!small.IsMask(x, y)) big.FillRect(x * 2 + gap, y * 3, 2, 3, kWhite);
-  }
-  return big;
+// The logo's letters as brush strokes (polylines) in a box 26 rows high,
+// baseline at row 25, x-height from row 9.
+struct Glyph {
+  float width;
+  std::vector<std::vector<Point>> strokes;
+};
+
+const std::vector<Glyph>& LogoGlyphs() {
+  static const std::vector<Glyph> glyphs = {
+      {17, {{{2, 1}, {8.5f, 24}, {15, 1}}, {{0, 1}, {5, 1}}, {{12, 1}, {17, 1}}}},                       // V
+      {13, {{{2.5f, 11}, {6, 9.5f}, {9.5f, 10.5f}, {10.5f, 13}, {10.5f, 25}},
+            {{10.5f, 16.5f}, {5, 16.5f}, {2.2f, 19}, {2.5f, 23}, {5, 24.5f}, {8, 24}, {10.5f, 22}}}},     // a
+      {10, {{{2, 10}, {2, 25}}, {{2, 14}, {4.5f, 10.5f}, {8.5f, 10}}}},                                    // r
+      {13, {{{2, 10}, {2, 25}}, {{2, 14}, {5.5f, 10}, {9.5f, 10.5f}, {10.5f, 14}, {10.5f, 25}}}},          // n
+      {13, {{{2, 0.5f}, {2, 25}}, {{2, 14}, {5.5f, 10}, {9.5f, 10.5f}, {10.5f, 14}, {10.5f, 25}}}},        // h
+      {13, {{{6.5f, 10}, {2.5f, 12.5f}, {2, 18}, {3, 23}, {6.5f, 24.5f}, {10, 23}, {11, 18}, {10.5f, 12.5f},
+             {6.5f, 10}}}},                                                                                // o
+      {6, {{{2.5f, 0.5f}, {2.5f, 22}, {5, 24.5f}}}},                                                       // l
+      {10, {{{3, 3}, {3, 22}, {5.5f, 24.5f}, {9, 23.5f}}, {{0, 10}, {9, 10}}}},                            // t
+  };
+  return glyphs;
 }
 
-Canvas FirstLogo(const ArtText& art) {
+// Distance from (x, y) to the segment a-b.
+float SegmentDistance(float x, float y, Point a, Point b) {
+  const float dx = b.x - a.x, dy = b.y - a.y;
+  const float len2 = dx * dx + dy * dy;
+  float t = len2 > 0 ? ((x - a.x) * dx + (y - a.y) * dy) / len2 : 0;
+  t = std::clamp(t, 0.0f, 1.0f);
+  return std::hypot(x - (a.x + t * dx), y - (a.y + t * dy));
+}
+
+// The word's mask, strokes 2.1 px in radius, slanted slightly forward.
+Canvas LetterMask(int width, int height, int ox, int oy) {
+  Canvas m(width, height);
+  constexpr float kRadius = 2.1f, kSlant = 0.14f;
+  float pen = 0;
+  for (const Glyph& g : LogoGlyphs()) {
+    for (int y = 0; y < 27; ++y)
+      for (int x = -2; x < static_cast<int>(g.width) + 6; ++x) {
+        const float gx = x + 0.5f - (25 - y) * kSlant, gy = y + 0.5f;
+        for (const auto& stroke : g.strokes)
+          for (size_t i = 0; i + 1 < stroke.size(); ++i)
+            if (SegmentDistance(gx, gy, stroke[i], stroke[i + 1]) <= kRadius) m.Set(ox + static_cast<int>(pen) + x, oy + y, kWhite);
+      }
+    pen += g.width + 1.5f;
+  }
+  return m;
+}
+
+Canvas FirstLogo(const ArtText&) {
   Canvas c(119, 48);
-  const Canvas mask = LetterMask(art, "Varnholt");
+  const int oy = 8;
+  Canvas probe = LetterMask(200, 48, 0, oy);
   int w = 0;
-  for (int x = 0; x < mask.Width(); ++x)
-    for (int y = 0; y < mask.Height(); ++y)
-      if (!mask.IsMask(x, y)) w = std::max(w, x + 1);
-  const int ox = (119 - w) / 2, oy = 10;
-  // Shadow, thick edge, then the gold fill banded from light to deep.
+  for (int x = 0; x < 200; ++x)
+    for (int y = 0; y < 48; ++y)
+      if (!probe.IsMask(x, y)) w = std::max(w, x + 1);
+  const int ox = (119 - 4 - w) / 2;
+  const Canvas mask = LetterMask(119, 48, ox, oy);
+  // Gold fill banded from pale at the top to deep at the foot, a bright
+  // inner edge above and a dark one below.
   Canvas letters(119, 48);
-  for (int y = 0; y < mask.Height(); ++y)
-    for (int x = 0; x < mask.Width(); ++x) {
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 119; ++x) {
       if (mask.IsMask(x, y)) continue;
-      const int py = oy + y, px = ox + x;
-      const float t = static_cast<float>(y) / 21.0f;
-      Color col = t < 0.2f ? kLogoTop : t < 0.5f ? kLogoMid : t < 0.8f ? kLogoLow : kLogoBase;
-      const float f = t < 0.2f ? t / 0.2f : t < 0.5f ? (t - 0.2f) / 0.3f : t < 0.8f ? (t - 0.5f) / 0.3f : 0;
-      if (Dither(px, py, f - 0.55f) && t < 0.8f)
-        col = t < 0.2f ? kLogoMid : t < 0.5f ? kLogoLow : kLogoBase;
-      letters.Set(px, py, col);
+      const float t = (y - oy) / 25.0f;
+      const Color bands[] = {kLogoTop, kLogoMid, kLogoLow, kLogoBase};
+      const float pos = std::clamp(t, 0.0f, 0.999f) * 3.2f;
+      const int k = std::min(2, static_cast<int>(pos));
+      Color col = Dither(x, y, pos - k) ? bands[k + 1] : bands[k];
+      if (mask.IsMask(x, y - 1)) col = kCream;
+      else if (mask.IsMask(x, y + 1)) col = Color{136, 48, 40};
+      letters.Set(x, y, col);
     }
   Canvas edged = letters;
   edged.OutlineOutside(kLogoEdge);
-  edged.OutlineOutside(kLogoEdge);
-  // Drop shadow two pixels down-right of the edge.
+  edged.OutlineOutside(kOutline);
   Canvas shadow(119, 48);
   for (int y = 0; y < 48; ++y)
     for (int x = 0; x < 119; ++x)
       if (!edged.IsMask(x, y)) shadow.Set(x + 2, y + 2, kLogoShadow);
   c.Blit(shadow, 0, 0);
   c.Blit(edged, 0, 0);
-  // A glint on the first letter.
-  c.Set(ox + 2, oy + 1, kWhite);
-  c.Set(ox + 3, oy + 1, kWhite);
+  // A twinkle on the V.
+  const int gx = ox + 5, gy = oy + 3;
+  c.Set(gx, gy, kWhite);
+  c.Set(gx - 1, gy, kCream);
+  c.Set(gx + 1, gy, kCream);
+  c.Set(gx, gy - 1, kCream);
+  c.Set(gx, gy + 1, kCream);
   return c;
 }
 

@@ -66,9 +66,10 @@ void DrawCloud(Canvas& c, float cx, float cy, float rx, float ry, const CloudSty
       if (!inside(x, y)) continue;
       if (style.density < 1.0f && !Dither(x, y, style.density)) continue;
       Color col = style.body;
+      const float v = (y + 0.5f - cy) / ry;  // -1 top .. 1 bottom
       if (!inside(x, y - 1) || !inside(x, y - 2))
         col = style.rim;
-      else if (!inside(x, y + 1) || !inside(x, y + 2))
+      else if (!inside(x, y + 1) || !inside(x, y + 2) || (v > 0.1f && Dither(x, y, (v - 0.1f) * 2.5f)))
         col = style.shade;
       c.Set(x, y, col);
     }

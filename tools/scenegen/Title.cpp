@@ -23,30 +23,57 @@ float TrunkHalf(int y) {
   return base + std::sin(y * 0.05f) * 1.2f;
 }
 
+// The crown: overlapping clumps of leaves, back to front, each lit from the
+// upper left with a leafy, broken edge and a darker underside.
 void Canopy(Canvas& c) {
-  // Clumps of leaves, each a lit top and shaded bottom, back to front.
   struct Clump {
     float x, y, r;
   };
-  const Clump clumps[] = {{20, 120, 30}, {140, 116, 32}, {80, 92, 40},  {40, 70, 28},  {124, 66, 30},
-                          {80, 44, 30},  {10, 170, 22},  {152, 168, 22}, {52, 150, 30}, {112, 150, 30},
-                          {80, 140, 28}, {30, 30, 18},   {134, 24, 16}};
+  const Clump clumps[] = {
+      {12, 128, 26}, {148, 124, 28}, {40, 100, 26}, {120, 98, 28}, {80, 84, 30},  {58, 70, 20},  {104, 68, 22},
+      {80, 62, 18},  {6, 176, 22},   {154, 172, 22}, {30, 160, 26}, {130, 158, 26}, {62, 132, 30}, {100, 130, 30},
+      {80, 176, 28}, {44, 196, 20},  {118, 196, 20}, {80, 116, 24}};
   uint32_t seed = 130;
   for (const Clump& k : clumps) {
-    for (int y = static_cast<int>(k.y - k.r); y <= static_cast<int>(k.y + k.r); ++y)
-      for (int x = static_cast<int>(k.x - k.r); x <= static_cast<int>(k.x + k.r); ++x) {
-        const float u = (x + 0.5f - k.x) / k.r, v = (y + 0.5f - k.y) / (k.r * 0.8f);
-        const float d = u * u + v * v;
-        const float edge = Fbm(static_cast<float>(x), static_cast<float>(y), 5.0f, seed) * 0.5f;
-        if (d > 0.75f + edge) continue;
-        // Light from the upper left.
-        const float light = -(u * 0.6f + v * 0.8f) + (Fbm(x * 1.0f, y * 1.0f, 3.0f, seed + 1) - 0.5f) * 0.8f;
-        Color col = light > 0.45f ? kLeaf1 : light > 0.0f ? kLeaf2 : light > -0.5f ? kLeaf3 : kLeaf4;
-        if (col == kLeaf1 && !Dither(x, y, 0.5f + light)) col = kLeaf2;
+    for (int y = static_cast<int>(k.y - k.r) - 2; y <= static_cast<int>(k.y + k.r) + 2; ++y)
+      for (int x = static_cast<int>(k.x - k.r) - 2; x <= static_cast<int>(k.x + k.r) + 2; ++x) {
+        const float u = (x + 0.5f - k.x) / k.r, v = (y + 0.5f - k.y) / (k.r * 0.78f);
+        const float d = std::sqrt(u * u + v * v);
+        const float leafy = (ValueNoise(x * 1.0f, y * 1.0f, 2.5f, seed) - 0.5f) * 0.22f +
+                            (ValueNoise(x * 1.0f, y * 1.0f, 6.0f, seed + 5) - 0.5f) * 0.2f;
+        if (d > 0.92f + leafy) continue;
+        const float texture = (ValueNoise(x * 1.0f, y * 1.0f, 3.0f, seed + 1) - 0.5f) * 0.9f;
+        float light = -(u * 0.55f + v * 0.85f) * 0.9f + texture;
+        if (d > 0.8f + leafy && v > 0) light -= 0.4f;  // underside in the next clump's shade
+        Color col = light > 0.5f ? kLeaf1 : light > 0.05f ? kLeaf2 : light > -0.45f ? kLeaf3 : kLeaf4;
+        if (col == kLeaf1 && !Dither(x, y, (light - 0.5f) * 4 + 0.5f)) col = kLeaf2;
         c.Set(x, y, col);
       }
     ++seed;
   }
+}
+
+// Main boughs from the top of the trunk into the crown.
+void Boughs(Canvas& c) {
+  const std::vector<std::vector<Point>> boughs = {
+      {{72, 170}, {50, 130}, {36, 100}}, {{88, 170}, {110, 132}, {124, 100}}, {{80, 160}, {82, 110}, {78, 80}}};
+  for (const auto& b : boughs)
+    for (size_t i = 0; i + 1 < b.size(); ++i)
+      for (int t = 0; t <= 40; ++t) {
+        const float f = t / 40.0f;
+        const float x = b[i].x + (b[i + 1].x - b[i].x) * f, y = b[i].y + (b[i + 1].y - b[i].y) * f;
+        const float r = 6.0f - (i + f) * 2.0f;
+        c.Disc(x, y, r + 1, kOutline);
+      }
+  for (const auto& b : boughs)
+    for (size_t i = 0; i + 1 < b.size(); ++i)
+      for (int t = 0; t <= 40; ++t) {
+        const float f = t / 40.0f;
+        const float x = b[i].x + (b[i + 1].x - b[i].x) * f, y = b[i].y + (b[i + 1].y - b[i].y) * f;
+        const float r = 6.0f - (i + f) * 2.0f;
+        c.Disc(x, y, r, kBark);
+        c.Disc(x - r * 0.4f, y, r * 0.4f, kBarkLit);
+      }
 }
 
 Canvas Tree(const ArtText&) {
@@ -62,7 +89,7 @@ Canvas Tree(const ArtText&) {
   auto meadow = Ridge(160, {{0, 340}, {60, 336}, {110, 338}, {160, 334}}, 1.5f, 145);
   FillRange(c, meadow, 376, {{136, 200, 88}, {96, 168, 72}}, 146);
   // Trunk with bark grooves, and the roots spreading into the meadow.
-  for (int y = 120; y < 376; ++y) {
+  for (int y = 150; y < 376; ++y) {
     const float half = TrunkHalf(y);
     const float cx = 80 + std::sin(y * 0.013f) * 3;
     for (int x = static_cast<int>(cx - half); x <= static_cast<int>(cx + half); ++x) {
@@ -89,6 +116,7 @@ Canvas Tree(const ArtText&) {
       c.Line(x, top + 20 + static_cast<int>(Hash(x, 2, 148) % 16), x + 1, top + 16 + static_cast<int>(Hash(x, 2, 148) % 16),
              kLeaf3);
     }
+  Boughs(c);
   Canopy(c);
   return c;
 }

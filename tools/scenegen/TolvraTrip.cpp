@@ -41,19 +41,29 @@ void Burst(Canvas& c, float cx, float cy) {
     }
 }
 
+void Puff(Canvas& c, float x, float y, float r) {
+  c.Disc(x, y, r + 1, kOutline);
+  c.Disc(x, y, r, kCream);
+  c.Disc(x - r * 0.3f, y - r * 0.3f, r * 0.5f, kWhite);
+}
+
 void Ground(Canvas& c) {
-  auto ridge = Ridge(256, {{0, 126}, {80, 124}, {160, 128}, {256, 122}}, 1.5f, 171);
+  auto ridge = Ridge(256, {{0, 126}, {80, 124}, {160, 127}, {256, 122}}, 1.5f, 171);
   FillRange(c, ridge, 144, {{136, 200, 88}, {96, 160, 72}}, 172);
-  // The root she tripped on, arching out of the ground at the right.
-  c.Polygon({{150, 132}, {156, 114}, {170, 108}, {186, 116}, {194, 130}, {186, 130}, {180, 118}, {168, 116},
-             {160, 122}, {158, 132}},
-            kLeather);
-  c.Polygon({{156, 114}, {170, 108}, {176, 110}, {164, 114}}, Color{160, 112, 64});
-  c.Line(186, 130, 180, 118, kLeatherDark);
+  // A bush and stones along the path behind her.
+  Canvas bush(256, 144);
+  bush.Ellipse(226, 116, 22, 12, Color{72, 136, 64});
+  bush.Ellipse(220, 111, 12, 7, Color{120, 184, 80});
+  bush.Ellipse(238, 113, 9, 6, Color{96, 160, 72});
+  bush.Ellipse(200, 132, 7, 4, Color{176, 168, 160});
+  bush.Ellipse(199, 131, 4, 2, Color{216, 208, 200});
+  bush.Ellipse(20, 134, 6, 3, Color{176, 168, 160});
+  bush.OutlineOutside(kOutline);
+  c.Blit(bush, 0, 0);
   // Flowers and tufts along the path.
-  for (int x = 0; x < 256; x += 7) {
+  for (int x = 2; x < 256; x += 7) {
     const uint32_t h = Hash(x, 3, 173);
-    const int y = 132 + static_cast<int>(h % 10);
+    const int y = 131 + static_cast<int>(h % 11);
     if (h % 3 == 0) {
       c.Set(x, y, kWhite);
       c.Set(x + 1, y, Color{248, 224, 96});
@@ -63,31 +73,60 @@ void Ground(Canvas& c) {
   }
 }
 
+// The root arching out of the path: her trailing foot is caught under it.
+void Root(Canvas& c) {
+  Canvas r(256, 144);
+  r.Polygon({{146, 130}, {152, 116}, {166, 108}, {182, 112}, {192, 130}, {184, 130}, {178, 118}, {166, 115},
+             {156, 120}, {154, 130}},
+            kLeather);
+  r.Polygon({{152, 116}, {166, 108}, {174, 109}, {160, 113}}, Color{160, 112, 64});
+  r.Line(184, 130, 178, 119, kLeatherDark);
+  r.OutlineOutside(kOutline);
+  c.Blit(r, 0, 0);
+}
+
 void SpeedLines(Canvas& c) {
-  // Motion streaks behind the book, trailing back toward her hands.
-  for (int k = 0; k < 9; ++k) {
-    const int y = 30 + k * 6 + static_cast<int>(Hash(k, 0, 174) % 4);
-    const int x0 = 70 + static_cast<int>(Hash(k, 1, 174) % 14), len = 14 + static_cast<int>(Hash(k, 2, 174) % 20);
-    c.Line(x0, y, x0 + len, y + len / 5, kCream);
+  // Streaks trailing from the book back toward her hands.
+  for (int k = 0; k < 8; ++k) {
+    const int y = 26 + k * 6 + static_cast<int>(Hash(k, 0, 174) % 4);
+    const int x0 = 78 + static_cast<int>(Hash(k, 1, 174) % 10), len = 10 + static_cast<int>(Hash(k, 2, 174) % 12);
+    c.Line(x0, y, x0 + len, y + len / 3, kWhite);
   }
+}
+
+void LoosePage(Canvas& c, float x, float y, float angle) {
+  Canvas p(256, 144);
+  p.Polygon(Turn({{-5, -6}, {5, -6}, {5, 6}, {-5, 6}}, angle, x, y), kPage);
+  for (int k = -3; k <= 3; k += 3) {
+    const auto l = Turn({{-3, static_cast<float>(k)}, {3, static_cast<float>(k)}}, angle, x, y);
+    p.Line(static_cast<int>(l[0].x), static_cast<int>(l[0].y), static_cast<int>(l[1].x), static_cast<int>(l[1].y),
+           kPageShade);
+  }
+  p.OutlineOutside(kOutline);
+  c.Blit(p, 0, 0);
 }
 
 void Book(Canvas& c) {
   Canvas b(256, 144);
-  // The book flung open, covers spread like wings, pages fanning.
-  b.Polygon({{22, 52}, {44, 30}, {62, 44}, {42, 68}}, kBook);          // left cover
-  b.Polygon({{62, 44}, {86, 26}, {98, 50}, {72, 64}}, kBookDark);      // right cover
-  b.Polygon({{28, 50}, {46, 33}, {62, 45}, {44, 63}}, kPage);
-  b.Polygon({{62, 45}, {84, 30}, {92, 48}, {70, 60}}, kPageShade);
-  for (int k = 0; k < 4; ++k)
-    b.Polygon({{62.0f, 45.0f}, {50.0f + k * 8, 18.0f + k * 2}, {56.0f + k * 8, 20.0f + k * 3}}, kPage);
-  for (int k = 0; k < 4; ++k) b.Line(36 + k * 4, 50 - k * 3, 52 + k * 3, 40 - k * 3, kPageShade);
-  b.Disc(44, 48, 2, kGold);
-  b.Polygon({{60, 44}, {64, 44}, {70, 62}, {66, 64}}, kBookDark);  // spine
+  // The book flung open, covers spread like wings, pages fanning out.
+  b.Polygon({{14, 46}, {40, 18}, {60, 36}, {36, 66}}, kBook);        // left cover
+  b.Polygon({{60, 36}, {88, 14}, {102, 44}, {70, 62}}, kBookDark);    // right cover
+  b.Polygon({{20, 45}, {41, 22}, {60, 37}, {38, 61}}, kPage);
+  b.Polygon({{60, 37}, {85, 19}, {95, 43}, {68, 57}}, kPageShade);
+  for (int k = 0; k < 5; ++k)
+    b.Polygon({{60.0f, 37.0f}, {44.0f + k * 9, 8.0f + k * 1.5f}, {51.0f + k * 9, 10.0f + k * 2}}, kPage);
+  for (int k = 0; k < 5; ++k) b.Line(28 + k * 4, 46 - k * 3, 46 + k * 3, 34 - k * 3, kPageShade);
+  b.Disc(36, 44, 3, kGold);
+  b.Disc(35, 43, 1, kCream);
+  b.Polygon({{58, 35}, {62, 35}, {70, 62}, {66, 64}}, kBookDark);  // spine
+  b.FillRect(79, 52, 3, 10, kGold);                                // ribbon
   b.OutlineOutside(kOutline);
   c.Blit(b, 0, 0);
+  LoosePage(c, 16, 18, -0.5f);
+  LoosePage(c, 104, 14, 0.6f);
+  LoosePage(c, 10, 80, 0.3f);
   // Sparkles round it.
-  for (auto [x, y] : {std::pair{18, 30}, {96, 20}, {104, 60}, {30, 74}, {76, 14}}) {
+  for (auto [x, y] : {std::pair{28, 10}, {110, 34}, {96, 70}, {26, 88}, {70, 6}, {6, 54}}) {
     c.Set(x, y, kWhite);
     c.Set(x - 1, y, kGold);
     c.Set(x + 1, y, kGold);
@@ -96,54 +135,95 @@ void Book(Canvas& c) {
   }
 }
 
+// Her figure is laid out upright-ish and then tipped forward about the
+// trailing foot, so she pitches toward the book.
+constexpr float kTip = -0.32f;
+constexpr Point kPivot{156, 122};
+
+Point Q(float x, float y) {
+  const float c = std::cos(kTip), s = std::sin(kTip);
+  const float dx = x - kPivot.x, dy = y - kPivot.y;
+  return {kPivot.x + dx * c - dy * s, kPivot.y + dx * s + dy * c};
+}
+
+std::vector<Point> R(const std::vector<Point>& pts) {
+  std::vector<Point> out;
+  for (const Point& p : pts) out.push_back(Q(p.x, p.y));
+  return out;
+}
+
 void Tolvra(Canvas& c) {
-  Canvas f(256, 144);
-  const float lean = -0.9f;  // pitched forward, to the left
-  const float hx = 150, hy = 108;  // hips
-  // The back leg kicked up behind her where the root caught her foot.
-  f.Polygon(Turn({{-4, 0}, {4, 0}, {5, 26}, {-3, 26}}, -2.3f, hx + 2, hy), kRobeDark);
-  f.Polygon(Turn({{-4, 24}, {5, 24}, {7, 30}, {-4, 30}}, -2.3f, hx + 2, hy), kLeather);
-  // The front leg still on the ground.
-  f.Polygon({{hx - 6, hy}, {hx + 2, hy}, {hx - 2, 126}, {hx - 10, 126}}, kRobe);
-  f.Polygon({{hx - 12, 124}, {hx - 1, 124}, {hx - 1, 129}, {hx - 14, 129}}, kLeather);
-  // Robe body, leaning forward.
-  const std::vector<Point> robe = {{-11, -40}, {11, -40}, {14, 4}, {-14, 4}};
-  f.Polygon(Turn(robe, lean, hx, hy), kRobe);
-  f.Polygon(Turn({{3, -40}, {11, -40}, {14, 4}, {5, 4}}, lean, hx, hy), kRobeDark);
-  f.Polygon(Turn({{-11, -40}, {-6, -40}, {-8, 4}, {-14, 4}}, lean, hx, hy), kRobeLight);
-  f.Polygon(Turn({{-14, 0}, {14, 0}, {14, 4}, {-14, 4}}, lean, hx, hy), kGold);  // hem trim
-  // Arms flung forward toward the book, wide sleeves.
-  const Point shoulder = Turn({{0, -36}}, lean, hx, hy)[0];
-  f.Polygon(Turn({{-6, 0}, {6, 0}, {8, 26}, {-8, 26}}, -2.1f, shoulder.x, shoulder.y), kRobeLight);
-  f.Polygon(Turn({{-4, 24}, {4, 24}, {4, 31}, {-4, 31}}, -2.1f, shoulder.x, shoulder.y), kSkin2);
-  f.Polygon(Turn({{-6, 0}, {6, 0}, {8, 24}, {-8, 24}}, -2.5f, shoulder.x + 2, shoulder.y + 3), kRobe);
-  f.Polygon(Turn({{-4, 22}, {4, 22}, {4, 29}, {-4, 29}}, -2.5f, shoulder.x + 2, shoulder.y + 3), kSkin2Dark);
-  f.Polygon(Turn({{-10, -3}, {10, -3}, {10, 2}, {-10, 2}}, lean, shoulder.x, shoulder.y + 2), kGold);  // collar
-  // Head, thrown forward: surprised eyes, open mouth, ponytail flying back.
-  const Point head = Turn({{0, -50}}, lean, hx, hy)[0];
-  f.Polygon(Turn({{4, -4}, {10, -10}, {26, -6}, {34, -12}, {30, 0}, {16, 4}, {6, 4}}, 0.2f, head.x + 4, head.y - 2),
-            kTHair);
-  f.Disc(head.x, head.y, 11, kTHair);
-  f.Ellipse(head.x - 2, head.y + 2, 9, 8.5f, kSkin2);
-  f.Ellipse(head.x + 4, head.y + 4, 4, 5, kSkin2Dark);
-  f.Polygon({{head.x - 11, head.y - 2}, {head.x - 6, head.y - 10}, {head.x + 6, head.y - 11}, {head.x + 10, head.y - 2},
-             {head.x + 2, head.y - 5}, {head.x - 4, head.y - 3}},
-            kTHairDark);
-  for (float ex : {head.x - 7, head.x}) {
-    f.Ellipse(ex, head.y + 1, 2.2f, 2.8f, kWhite);
-    f.Ellipse(ex - 0.5f, head.y + 1.5f, 1.1f, 1.5f, kOutline);
-  }
-  f.Ellipse(head.x - 4, head.y + 7, 2, 2.2f, Color{152, 48, 56});
-  f.OutlineOutside(kOutline);
-  c.Blit(f, 0, 0);
+  // Each part is outlined alone so the parts stay readable where they overlap.
+  auto part = [&c](auto draw) {
+    Canvas f(256, 144);
+    draw(f);
+    f.OutlineOutside(kOutline);
+    c.Blit(f, 0, 0);
+  };
+  // Ponytail streaming up behind her.
+  part([](Canvas& f) {
+    f.Polygon(R({{114, 58}, {128, 42}, {142, 36}, {136, 46}, {146, 46}, {132, 56}, {120, 66}}), kTHair);
+    f.Polygon(R({{126, 50}, {142, 36}, {136, 46}, {146, 46}, {130, 54}}), kTHairDark);
+  });
+  // The trailing boot, caught under the root, and the front boot.
+  part([](Canvas& f) {
+    f.Polygon(R({{150, 114}, {162, 118}, {162, 124}, {150, 124}}), kLeather);
+    f.Polygon(R({{151, 122}, {162, 122}, {162, 124}, {151, 124}}), kLeatherDark);
+    f.Polygon(R({{120, 122}, {130, 120}, {132, 128}, {118, 129}}), kLeather);
+  });
+  // The robe, pitched forward.
+  part([](Canvas& f) {
+    f.Polygon(R({{116, 78}, {128, 82}, {146, 100}, {158, 114}, {148, 122}, {126, 126}, {116, 104}, {110, 86}}), kRobe);
+    f.Polygon(R({{128, 82}, {146, 100}, {158, 114}, {150, 118}, {136, 100}, {124, 88}}), kRobeDark);
+    f.Polygon(R({{110, 86}, {116, 80}, {118, 100}, {124, 122}, {118, 110}}), kRobeLight);
+    f.Polygon(R({{158, 114}, {148, 122}, {126, 126}, {126, 123}, {147, 119}, {156, 111}}), kGold);  // hem trim
+    f.Polygon(R({{134, 96}, {135, 96}, {143, 118}, {142, 118}}), kRobeDark);
+  });
+  // The far arm, then the near one, flung forward toward the book.
+  part([](Canvas& f) {
+    f.Polygon(R({{122, 90}, {104, 80}, {98, 86}, {104, 94}, {118, 98}}), kRobe);
+    f.Disc(Q(97, 84).x, Q(97, 84).y, 3.5f, kSkin2Dark);
+  });
+  part([](Canvas& f) {
+    f.Polygon(R({{118, 80}, {98, 62}, {90, 68}, {96, 76}, {114, 92}}), kRobeLight);
+    f.Polygon(R({{98, 62}, {90, 68}, {93, 72}, {100, 66}}), kGold);  // cuff
+    f.Disc(Q(88, 63).x, Q(88, 63).y, 4, kSkin2);
+    f.Set(static_cast<int>(Q(85, 60).x), static_cast<int>(Q(85, 60).y), kSkin2);
+    f.Set(static_cast<int>(Q(86, 59).x), static_cast<int>(Q(86, 59).y), kSkin2);
+  });
+  // Gold collar and the head, thrown forward, eyes wide.
+  part([](Canvas& f) {
+    f.Polygon(R({{110, 82}, {118, 76}, {126, 80}, {118, 86}}), kGold);
+    f.Disc(Q(110, 66).x, Q(110, 66).y, 13, kTHair);
+    f.Ellipse(Q(106, 69).x, Q(106, 69).y, 10, 10, kSkin2);
+    f.Ellipse(Q(114, 73).x, Q(114, 73).y, 2.5f, 3.5f, kSkin2Dark);
+    // Fringe.
+    f.Polygon(R({{96, 64}, {100, 56}, {110, 53}, {120, 58}, {121, 66}, {114, 60}, {108, 62}, {102, 60}}), kTHair);
+    f.Polygon(R({{110, 53}, {120, 58}, {121, 66}, {116, 58}}), kTHairDark);
+    // Wide surprised eyes, round open mouth.
+    for (float ex : {99.5f, 107.5f}) {
+      f.Ellipse(Q(ex, 68.5f).x, Q(ex, 68.5f).y, 2.6f, 3.4f, kWhite);
+      f.Ellipse(Q(ex - 0.4f, 69.2f).x, Q(ex - 0.4f, 69.2f).y, 1.2f, 1.6f, kOutline);
+    }
+    f.Ellipse(Q(102, 76).x, Q(102, 76).y, 2.2f, 2.4f, Color{152, 48, 56});
+    f.Set(static_cast<int>(Q(97, 72).x), static_cast<int>(Q(97, 72).y), Color{240, 152, 144});
+    f.Set(static_cast<int>(Q(110, 72).x), static_cast<int>(Q(110, 72).y), Color{240, 152, 144});
+  });
+  // Surprise strokes over her head and dust where her foot caught.
+  for (auto [x0, y0, x1, y1] : {std::tuple{100, 64, 97, 58}, {108, 61, 109, 54}, {115, 65, 120, 60}})
+    c.Line(x0, y0, x1, y1, kOutline);
+  Puff(c, 190, 126, 4);
+  Puff(c, 198, 122, 3);
+  Puff(c, 204, 127, 2.5f);
 }
 
 Canvas TolvraTrip(const ArtText&) {
   Canvas c(256, 144);
-  Burst(c, 58, 46);
+  Burst(c, 56, 40);
   Ground(c);
   SpeedLines(c);
   Tolvra(c);
+  Root(c);
   Book(c);
   return c;
 }
