@@ -101,6 +101,13 @@ Canvas BackClouds(const ArtText&) {
   DrawCloud(c, 40, 112, 40, 8, far, 36);
   DrawCloud(c, 128, 110, 42, 9, near, 37);
   DrawCloud(c, 84, 132, 50, 8, far, 38);
+  // Moonlit haze in the pass, so the rider stands out against it.
+  for (int y = 96; y < 136; ++y)
+    for (int x = 40; x < 120; ++x) {
+      const float u = (x + 0.5f - 80) / 40, v = (y + 0.5f - 120) / 18;
+      const float a = 1 - (u * u + v * v);
+      if (a > 0 && c.IsMask(x, y) && Dither(x, y, a * 0.8f)) c.Set(x, y, a > 0.55f ? Color{112, 92, 164} : Color{80, 62, 132});
+    }
   DrawStars(c, 0.012f, {{88, 72, 136}, {136, 124, 192}, {216, 208, 240}, {248, 232, 200}}, 39,
             {{44, 14, 116, 100}});
   return c;

@@ -61,17 +61,15 @@ Canvas FileSelect(const ArtText& art) {
   Panel(c, 12, 40, 136, 56, kCard);
   c.FillRect(13, 41, 134, 2, kCardLight);
   c.FillRect(13, 92, 134, 3, kCardShade);
-  Panel(c, 18, 46, 26, 15, Color{112, 80, 168});
-  text.DrawShadowed(c, 21, 50, "1", kCream, kOutline);
-  text.Draw(c, 31, 50, "", kCream);
+  Panel(c, 18, 46, 40, 15, Color{112, 80, 168});
+  text.DrawShadowed(c, 38 - text.Width("FILE 1") / 2, 50, "FILE 1", kCream, kOutline);
   // Brem stands on a small rug at (80, 62)-(96, 78); the spot itself is plain.
   c.Ellipse(88, 78, 13, 4, kCardShade);
   c.Ellipse(88, 77.5f, 11, 3, Color{232, 184, 120});
   c.FillRect(78, 60, 20, 16, kCard);
-  text.Draw(c, 20, 70, "BREM", kInk);
+  text.Draw(c, 24, 70, "BREM", kInk);
   for (int k = 0; k < 3; ++k) Heart(c, 108 + 9 * k, 56, kRed);
   text.Draw(c, 108, 70, "NEW", kInk);
-  text.Draw(c, 24, 84, "", kInk);
   // Hint along the foot (hidden by the speed panel when that opens).
   text.DrawShadowed(c, 80 - text.Width("Press A to begin") / 2, 118, "Press A to begin", kCream, kOutline);
   return c;

@@ -87,15 +87,42 @@ Canvas RelicRoom(const ArtText&) {
   for (int y = 74; y < 256; ++y)
     for (int x = 71; x < 89; ++x)
       if ((y / 4 + x / 4) % 5 == 0 && Dither(x, y, 0.5f)) c.Set(x, y, kCarpetDark);
-  // Pillars with torch holders at x 32 / 112, y 120 / 152 / 184.
+  // Standing braziers under the six flames (x 32 / 112, y 120 / 152 / 184):
+  // the flame sits in the bowl, the post throws a short shadow.
+  const Color iron{56, 44, 48}, iron_lit{144, 104, 80}, ember{200, 88, 48};
   for (int px : {32, 112}) {
     for (int ty : {120, 152, 184}) {
-      c.FillRect(px + 5, ty + 8, 6, 3, Color{120, 96, 72});
-      c.FillRect(px + 6, ty + 11, 4, 6, Color{88, 64, 48});
-      c.FillRect(px + 4, ty + 7, 8, 1, Color{168, 136, 96});
-      c.Set(px + 7, ty + 17, Color{88, 64, 48});
-      c.Set(px + 8, ty + 18, Color{88, 64, 48});
+      c.Ellipse(px + 9, ty + 21, 6, 2, kFloorDark);
+      c.FillRect(px + 7, ty + 12, 3, 9, iron);
+      c.Set(px + 7, ty + 12, iron_lit);
+      c.FillRect(px + 5, ty + 19, 7, 2, iron);
+      c.FillRect(px + 3, ty + 6, 11, 3, iron);
+      c.FillRect(px + 4, ty + 9, 9, 2, iron);
+      c.FillRect(px + 3, ty + 6, 11, 1, iron_lit);
+      c.FillRect(px + 4, ty + 7, 9, 1, ember);
+      c.FillRect(px + 6, ty + 11, 5, 1, iron);
     }
+  }
+  // Banners hanging either side of the window.
+  for (int bx : {28, 116}) {
+    c.FillRect(bx, 0, 16, 40, Color{120, 32, 56});
+    c.FillRect(bx + 12, 0, 4, 40, Color{88, 24, 48});
+    c.FillRect(bx, 0, 16, 2, kCarpetTrim);
+    c.Polygon({{static_cast<float>(bx), 40}, {bx + 16.0f, 40}, {bx + 8.0f, 46}}, Color{120, 32, 56});
+    c.Polygon({{bx + 12.0f, 40}, {bx + 16.0f, 40}, {bx + 8.0f, 46}, {bx + 8.0f, 44}}, Color{88, 24, 48});
+    // The relic's emblem: a cyan diamond.
+    c.Polygon({{bx + 8.0f, 12}, {bx + 13.0f, 19}, {bx + 8.0f, 26}, {bx + 3.0f, 19}}, kRelic3);
+    c.Polygon({{bx + 8.0f, 12}, {bx + 8.0f, 26}, {bx + 3.0f, 19}}, kRelic2);
+    c.Line(bx, 0, bx, 39, kMortar);
+    c.Line(bx + 15, 0, bx + 15, 39, kMortar);
+  }
+  // Runes along the dais front, faintly aglow.
+  for (int x = 28; x < 132; x += 8) {
+    const uint32_t h = Hash(x, 0, 84);
+    c.Set(x + 2, 61, kRelic3);
+    c.Set(x + 3 + static_cast<int>(h % 2), 60 + static_cast<int>(h % 3) / 2, kRelic3);
+    c.Set(x + 2, 62 + static_cast<int>(h % 2), kRelic4);
+    c.Set(x + 4, 62, h % 3 ? kRelic4 : kRelic3);
   }
   // Side walls framing the hall.
   for (int y = 72; y < 256; ++y) {
