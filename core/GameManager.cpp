@@ -50,6 +50,7 @@ int GameManager::BeginGame() {
   gCurrentTileset = gResources ? gResources->_tiles[0] : nullptr;
   LoadStartRoom(194);
   gCurrentState->_event = CreateGameStartEvent();
+  if (gCurrentState->_event) InitializeEvent(*gCurrentState->_event);
   platform::DebugLog("Game Started: Starting GameState Created.");
   return 0;
 }

@@ -13,6 +13,7 @@ void CreateDialogBox() {}
 
 std::shared_ptr<State> CreateIntroState() { return std::make_shared<IntroState>(); }
 std::shared_ptr<Event> CreateGameStartEvent() { return nullptr; }
+void InitializeEvent(Event& event) { (void)event; }
 
 std::shared_ptr<HeroStatusManager> CreateHeroStatus() { return nullptr; }
 void UpdateHeroStatus(HeroStatusManager& status) { (void)status; }

@@ -33,8 +33,10 @@ void AddHeroAtStart(GameState& state);
 void InitializeStartMap();
 // Loads a room of the current map (the map's oreCreateTiles(room, 14, 10, 0, 0)).
 void LoadStartRoom(int room);
-// A new GameStartEvent, initialized.
+// A new GameStartEvent (not yet initialized).
 std::shared_ptr<Event> CreateGameStartEvent();
+// The scene's Initialize.
+void InitializeEvent(Event& event);
 
 // --- states -------------------------------------------------------------------
 std::shared_ptr<HeroStatusManager> CreateHeroStatus();
