@@ -200,9 +200,20 @@ Canvas HeroGlow(const ArtText&) {
     }
   }
   // 4-7: fall glow, shrinking with the falling figure.
-  const float outer[4] = {22.0f, 18.0f, 14.0f, 10.5f};
-  const float inner[4] = {11.5f, 10.5f, 8.5f, 6.0f};
-  for (int k = 0; k < 4; ++k) Ring(c, 48 * k, 48, 48, inner[k], outer[k], 1.0f, 120 + k, gold);
+  // The middle 16 x 16 stays clear in every cell, so the smaller rings sit
+  // just outside it and thin out into sparkles.
+  const float outer[4] = {22.0f, 18.5f, 15.5f, 14.0f};
+  const float fall_strength[4] = {1.0f, 0.95f, 0.8f, 0.6f};
+  for (int k = 0; k < 4; ++k) {
+    Ring(c, 48 * k, 48, 48, 11.5f, outer[k], fall_strength[k], 120 + k, gold);
+    const float r = (11.5f + outer[k]) / 2;
+    for (int s = 0; s < 8; ++s) {
+      const float ang = s * 0.785f + 0.39f;
+      const int sx = 48 * k + 24 + static_cast<int>(std::lround(std::cos(ang) * r));
+      const int sy = 72 + static_cast<int>(std::lround(std::sin(ang) * r));
+      c.Set(sx, sy, kWhite);
+    }
+  }
   return c;
 }
 
