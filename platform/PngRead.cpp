@@ -46,6 +46,13 @@ bool Decode(png_structp png, png_infop info, ReadState* state) {
   png_set_user_limits(png, kMaxSide, kMaxSide);
   png_read_info(png, info);
 
+  // Deflate packs at most 1032 bytes into one, so a header that claims far
+  // more pixel data than the file could hold is corrupt; refusing it here
+  // keeps a broken file from asking for gigabytes.
+  const double rawBytes = (static_cast<double>(png_get_rowbytes(png, info)) + 1.0) *
+                          png_get_image_height(png, info);
+  if (rawBytes > 1032.0 * static_cast<double>(state->size) + 4096.0) return false;
+
   const int colourType = png_get_color_type(png, info);
   if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
   if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA) {

@@ -155,6 +155,13 @@ TEST(PngTest, DecodesPaletteAndSixteenBitGrey) {
   EXPECT_EQ(grey->ReadPixel(1, 0), 0xFFFFFFFFu);
 }
 
+// A header claiming 16000 x 16000 pixels over a few bytes of data.
+const unsigned char kHugeClaimPng[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 
+0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x3e, 0x80, 0x00, 0x00, 0x3e, 0x80, 0x08, 
+0x06, 0x00, 0x00, 0x00, 0x41, 0x7e, 0xdf, 0xde, 0x00, 0x00, 0x00, 0x0c, 0x49, 0x44, 0x41, 0x54, 
+0x78, 0xda, 0x63, 0x60, 0xa0, 0x0c, 0x00, 0x00, 0x00, 0x40, 0x00, 0x01, 0x89, 0xc9, 0xaf, 0x43, 
+0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
 TEST(PngTest, BrokenOrMissingInputGivesNoPicture) {
   const std::vector<unsigned char> bytes = EncodePng(Pattern(false));
   const std::vector<unsigned char> truncated(bytes.begin(), bytes.begin() + bytes.size() / 2);
@@ -164,6 +171,7 @@ TEST(PngTest, BrokenOrMissingInputGivesNoPicture) {
   EXPECT_EQ(DecodePng(badCrc.data(), badCrc.size()), nullptr);
   const unsigned char notPng[] = "GIF89a, not a PNG at all";
   EXPECT_EQ(DecodePng(notPng, sizeof notPng), nullptr);
+  EXPECT_EQ(DecodePng(kHugeClaimPng, sizeof kHugeClaimPng), nullptr);
   EXPECT_EQ(LoadPixelBufferPNG("incbin::graphics/gfx_no_such_file.png"), nullptr);
   EXPECT_EQ(LoadPixelBufferPNG(testing::TempDir() + "gfx_no_such_file.png"), nullptr);
   EXPECT_FALSE(SavePixelBufferPNG(PixelBuffer(0, 0), testing::TempDir() + "gfx_empty.png"));
