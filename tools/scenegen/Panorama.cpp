@@ -120,15 +120,20 @@ void Body(Canvas& f) {
   f.Polygon({{66, 96}, {104, 96}, {96, 122}, {85, 132}, {74, 122}}, kTunicLight);
   f.Polygon({{72, 98}, {98, 98}, {92, 116}, {85, 124}, {78, 116}}, kSkinDark);
   f.Polygon({{74, 98}, {96, 98}, {95, 101}, {75, 101}}, Color{176, 108, 88});
+  // Seams on the chest.
+  f.Line(60, 130, 70, 200, kTunicDark);
+  f.Line(112, 130, 104, 200, kTunicDark);
+  // The sword's baldric across the chest.
+  f.Polygon({{110, 98}, {120, 102}, {44, 206}, {32, 204}}, kLeather);
+  f.Polygon({{117, 101}, {120, 102}, {44, 206}, {41, 205}}, kLeatherDark);
+  f.FillRect(76, 148, 8, 8, kGold);
+  f.FillRect(78, 150, 4, 4, kLeather);
   // Belt, buckle and the tunic's lower folds.
   f.FillRect(14, 204, 144, 12, kLeather);
   f.FillRect(14, 214, 144, 2, kLeatherDark);
   f.FillRect(78, 202, 18, 16, kGold);
   f.FillRect(82, 206, 10, 8, kLeather);
   for (int x : {40, 66, 110, 134}) f.Line(x, 218, x + 4, 256, kTunicDark);
-  // Seams on the chest.
-  f.Line(60, 130, 70, 200, kTunicDark);
-  f.Line(112, 130, 104, 200, kTunicDark);
 }
 
 void ArmAndSword(Canvas& f) {
@@ -143,15 +148,28 @@ void ArmAndSword(Canvas& f) {
   f.FillRect(48, 154, 8, 30, kLeather);
   f.Disc(52, 188, 5, kGold);
   f.Disc(51, 187, 2, Color{248, 236, 160});
-  // Upper arm and sleeve from the shoulder, forearm up to the fist.
-  f.Polygon({{22, 124}, {40, 112}, {52, 140}, {46, 196}, {26, 200}, {16, 160}}, kTunic);
-  f.Polygon({{16, 160}, {26, 200}, {36, 198}, {26, 160}}, kTunicDark);
-  f.Polygon({{26, 196}, {44, 198}, {66, 172}, {58, 160}, {40, 176}}, kTunicLight);
-  f.Polygon({{40, 176}, {58, 160}, {66, 172}, {48, 186}}, kLeather);  // bracer
-  // Fist round the grip.
-  f.Polygon({{44, 158}, {62, 156}, {66, 162}, {64, 174}, {46, 176}, {42, 168}}, kSkin);
+}
+
+// His right arm: the upper arm hangs from the shoulder, the forearm comes
+// back up across the body to the fist on the grip.
+void UpperArm(Canvas& f) {
+  f.Polygon({{18, 124}, {40, 110}, {48, 128}, {44, 170}, {38, 182}, {22, 184}, {14, 156}}, kTunic);
+  f.Polygon({{14, 156}, {22, 184}, {30, 184}, {24, 156}, {18, 130}}, kTunicDark);
+  f.Polygon({{26, 118}, {40, 111}, {44, 122}, {30, 128}}, kTunicLight);
+}
+
+void Forearm(Canvas& f) {
+  f.Polygon({{22, 176}, {34, 188}, {50, 178}, {48, 164}, {36, 170}}, kTunic);
+  f.Polygon({{22, 176}, {34, 188}, {38, 185}, {28, 176}}, kTunicDark);
+  f.Polygon({{36, 166}, {48, 158}, {54, 172}, {44, 178}}, kLeather);  // bracer
+  f.Line(40, 166, 48, 174, kLeatherDark);
+}
+
+void Fist(Canvas& f) {
+  f.Polygon({{44, 158}, {62, 156}, {66, 162}, {64, 174}, {48, 176}, {43, 168}}, kSkin);
   f.Polygon({{58, 162}, {66, 162}, {64, 174}, {56, 174}}, kSkinDark);
-  for (int y : {162, 167, 172}) f.Line(46, y, 58, y, kSkinDark);
+  for (int y : {162, 167, 172}) f.Line(48, y, 60, y, kSkinDark);
+  f.Line(62, 158, 66, 163, kSkinDark);
 }
 
 Canvas Panorama(const ArtText&) {
@@ -173,7 +191,10 @@ Canvas Panorama(const ArtText&) {
     Face(f);
   }, false);
   layer(Fringe, false);
-  layer(ArmAndSword, true);
+  layer(UpperArm, true);
+  layer(Forearm, true);
+  layer(ArmAndSword, false);
+  layer(Fist, false);
   return c;
 }
 
