@@ -1,0 +1,176 @@
+// A new game on the headless runner: Brem walks off an edge of room 194 and
+// the room scroll carries him into the neighbour, checked pass by pass. The
+// walks follow the open paths of map 2's start room: the path along row 3
+// to the right edge and the one down column 4 to the bottom edge.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quote(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted.push_back(c);
+    }
+  }
+  return quoted + "'";
+}
+
+// The fields of one trace line ("key=value" tokens).
+using TraceLine = std::map<std::string, std::string>;
+
+TraceLine ParseLine(const std::string& line) {
+  TraceLine fields;
+  std::istringstream in(line);
+  for (std::string token; in >> token;) {
+    const size_t equals = token.find('=');
+    if (equals != std::string::npos) fields[token.substr(0, equals)] = token.substr(equals + 1);
+  }
+  return fields;
+}
+
+class WalkRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = fs::temp_directory_path() / ("varnholt-walk-" + std::string(info->name()));
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    fs::copy(fs::path(VARNHOLT_BIN_DIR) / "Rooms", root_ / "Rooms", fs::copy_options::recursive);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  // Runs a new game for `frames` passes holding `key` from pass 1 on.
+  std::vector<TraceLine> Walk(const std::string& key, int frames) {
+    std::ofstream(root_ / "keys.txt") << "1 " << key << " down\n";
+    const fs::path out = root_ / "trace.txt";
+    const std::string command = Quote(std::string(VARNHOLT_BIN_DIR) + "/varnholt-sim") +
+                                " --root " + Quote(root_.string()) + " --new-game --trace --frames " +
+                                std::to_string(frames) + " --keys " + Quote((root_ / "keys.txt").string()) +
+                                " >" + Quote(out.string()) + " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::vector<TraceLine> lines;
+    std::ifstream in(out);
+    for (std::string line; std::getline(in, line);) lines.push_back(ParseLine(line));
+    return lines;
+  }
+
+  fs::path root_;
+};
+
+struct WalkCase {
+  const char* key;
+  int dir;
+  bool sideways;
+  float edge;       // the walking coordinate at which the edge strip is reached
+  int target;
+  float stepPerFrame;  // the hero's step while the rooms move
+  float mark;          // the entry edge
+};
+
+// The expected trace of one pass: where the game holds the hero, in which
+// room, and whether the scroll runs.
+struct Expected {
+  int room;
+  float x, y;
+  int state, dir, scroll;
+};
+
+// Models the walk of a new game: standing on pass 0, turning on pass 1,
+// truncating on pass 2, one pixel per pass from pass 3 until the edge strip
+// is reached, then 8 still passes, the moving passes and the end pass.
+std::vector<Expected> ExpectedWalk(const WalkCase& c, int passes) {
+  std::vector<Expected> expected;
+  float x = 64.0f;
+  float y = 64.0f;
+  float& along = c.sideways ? x : y;
+  int room = 194;
+  int scrollPass = -1;  // the pass of the request
+  const int moving = c.sideways ? 40 : 32;
+  for (int pass = 0; pass < passes; ++pass) {
+    int scroll = 0;
+    if (scrollPass < 0 && pass >= 3 && along >= c.edge) scrollPass = pass;
+    if (scrollPass >= 0 && pass <= scrollPass + 8 + moving) {
+      scroll = 1;
+      const int k = pass - scrollPass - 7;  // moving pass number
+      if (k == moving + 1) {
+        along = c.mark;
+        room = c.target;
+        scroll = 0;
+      } else if (k >= 1) {
+        if (!c.sideways && k == 1 && along > 16.0f) along += 3.6f;  // down, then back up
+        const bool short_ = c.stepPerFrame < 0.0f ? along > c.mark : along < c.mark;
+        if (short_) along += c.stepPerFrame;
+      }
+    } else if (pass >= 3) {
+      along += 1.0f;
+    }
+    expected.push_back({room, x, y, pass == 0 ? 0 : 4, pass == 0 ? 2 : c.dir, scroll});
+  }
+  return expected;
+}
+
+TEST_F(WalkRunnerTest, NewGameWalksAcrossTheRoomEdgeIntoTheScroll) {
+  const WalkCase cases[] = {
+      {"RIGHT", 1, true, 149.0f, 195, -3.6f, 1.0f},
+      {"DOWN", 2, false, 131.0f, 210, -3.6f, 16.0f},
+  };
+  for (const WalkCase& c : cases) {
+    SCOPED_TRACE(c.key);
+    // Through the end of the scroll and two passes of walking on in the new room.
+    const int passes = c.sideways ? 139 : 113;
+    const std::vector<TraceLine> lines = Walk(c.key, passes);
+    ASSERT_EQ(static_cast<int>(lines.size()), passes);
+    const std::vector<Expected> expected = ExpectedWalk(c, passes);
+    int requestPass = -1;
+    int endPass = -1;
+    for (int pass = 0; pass < passes; ++pass) {
+      const TraceLine& line = lines[static_cast<size_t>(pass)];
+      const Expected& e = expected[static_cast<size_t>(pass)];
+      SCOPED_TRACE("pass " + std::to_string(pass));
+      ASSERT_EQ(line.at("state"), "GameState");
+      ASSERT_EQ(std::stoi(line.at("room")), e.room);
+      const std::string& hero = line.at("hero");
+      const size_t comma = hero.find(',');
+      ASSERT_NE(comma, std::string::npos) << hero;
+      ASSERT_EQ(std::strtof(hero.substr(0, comma).c_str(), nullptr), e.x) << hero;
+      ASSERT_EQ(std::strtof(hero.substr(comma + 1).c_str(), nullptr), e.y) << hero;
+      ASSERT_EQ(std::stoi(line.at("herostate")), e.state);
+      ASSERT_EQ(std::stoi(line.at("herodir")), e.dir);
+      ASSERT_EQ(std::stoi(line.at("scroll")), e.scroll);
+      if (e.scroll == 1 && requestPass < 0) requestPass = pass;
+      if (requestPass >= 0 && e.scroll == 0 && endPass < 0) endPass = pass;
+    }
+    // The scroll ends on its 49th pass sideways and its 41st vertically.
+    EXPECT_EQ(endPass - requestPass + 1, c.sideways ? 49 : 41);
+  }
+}
+
+TEST_F(WalkRunnerTest, OpeningHasNoHero) {
+  const fs::path out = root_ / "trace.txt";
+  const std::string command = Quote(std::string(VARNHOLT_BIN_DIR) + "/varnholt-sim") + " --root " +
+                              Quote(root_.string()) + " --trace --frames 2 >" + Quote(out.string()) +
+                              " 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(out);
+  std::string line;
+  ASSERT_TRUE(std::getline(in, line));
+  EXPECT_EQ(ParseLine(line).at("hero"), "none");
+}
+
+}  // namespace
