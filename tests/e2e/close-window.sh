@@ -10,27 +10,30 @@ mode=$1
 game=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-# A free display number: no lock file and no socket.
-display=""
-for n in $(seq 93 250); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "close-window: no free display number"; exit 90; }
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display number itself and reports it, so that tests
+# running side by side never share a server.
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
   kill "$xvfb" 2>/dev/null
   wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY=$display
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "close-window: Xvfb did not start"; exit 90; }
+export DISPLAY=":$(head -n1 "$work/display")"
 
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "close-window: Xvfb did not start on $display"; exit 91; }
+xdpyinfo >/dev/null 2>&1 || { echo "close-window: Xvfb does not answer on $DISPLAY"; exit 91; }
 
+# Under the sanitizers, leaks inside the X11, GL, D-Bus and ALSA libraries
+# (some of them loaded and unloaded again) are not ours to fix; the
+# headless tests check the game's own memory.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 "$game" &
 game_pid=$!
 
