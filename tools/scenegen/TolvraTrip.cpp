@@ -35,7 +35,7 @@ void Burst(Canvas& c, float cx, float cy) {
       const float d = std::hypot(x - cx, y - cy);
       const int ray = static_cast<int>(std::floor((a + 3.14159f) / (2 * 3.14159f) * 28));
       Color col = ray % 2 ? kRay1 : kRay2;
-      if (d > 150 && Dither(x, y, (d - 150) / 60)) col = kRay3;
+      if (d > 165 && Dither(x, y, (d - 165) / 90)) col = kRay3;
       if (d < 34 && Dither(x, y, 1 - d / 34)) col = kCream;
       c.Set(x, y, col);
     }
@@ -76,11 +76,11 @@ void Ground(Canvas& c) {
 // The root arching out of the path: her trailing foot is caught under it.
 void Root(Canvas& c) {
   Canvas r(256, 144);
-  r.Polygon({{146, 130}, {152, 116}, {166, 108}, {182, 112}, {192, 130}, {184, 130}, {178, 118}, {166, 115},
-             {156, 120}, {154, 130}},
+  r.Polygon({{156, 130}, {162, 116}, {176, 108}, {192, 112}, {202, 130}, {194, 130}, {188, 118}, {176, 115},
+             {166, 120}, {164, 130}},
             kLeather);
-  r.Polygon({{152, 116}, {166, 108}, {174, 109}, {160, 113}}, Color{160, 112, 64});
-  r.Line(184, 130, 178, 119, kLeatherDark);
+  r.Polygon({{162, 116}, {176, 108}, {184, 109}, {170, 113}}, Color{160, 112, 64});
+  r.Line(194, 130, 188, 119, kLeatherDark);
   r.OutlineOutside(kOutline);
   c.Blit(r, 0, 0);
 }
@@ -139,11 +139,12 @@ void Book(Canvas& c) {
 // trailing foot, so she pitches toward the book.
 constexpr float kTip = -0.32f;
 constexpr Point kPivot{156, 122};
+constexpr float kShift = 10;  // keeps her whole in the columns always seen
 
 Point Q(float x, float y) {
   const float c = std::cos(kTip), s = std::sin(kTip);
   const float dx = x - kPivot.x, dy = y - kPivot.y;
-  return {kPivot.x + dx * c - dy * s, kPivot.y + dx * s + dy * c};
+  return {kPivot.x + dx * c - dy * s + kShift, kPivot.y + dx * s + dy * c};
 }
 
 std::vector<Point> R(const std::vector<Point>& pts) {
@@ -210,11 +211,11 @@ void Tolvra(Canvas& c) {
     f.Set(static_cast<int>(Q(110, 72).x), static_cast<int>(Q(110, 72).y), Color{240, 152, 144});
   });
   // Surprise strokes over her head and dust where her foot caught.
-  for (auto [x0, y0, x1, y1] : {std::tuple{100, 64, 97, 58}, {108, 61, 109, 54}, {115, 65, 120, 60}})
+  for (auto [x0, y0, x1, y1] : {std::tuple{110, 64, 107, 58}, {118, 61, 119, 54}, {125, 65, 130, 60}})
     c.Line(x0, y0, x1, y1, kOutline);
-  Puff(c, 190, 126, 4);
-  Puff(c, 198, 122, 3);
-  Puff(c, 204, 127, 2.5f);
+  Puff(c, 200, 126, 4);
+  Puff(c, 208, 122, 3);
+  Puff(c, 214, 127, 2.5f);
 }
 
 Canvas TolvraTrip(const ArtText&) {
