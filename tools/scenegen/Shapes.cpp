@@ -75,6 +75,38 @@ void DrawCloud(Canvas& c, float cx, float cy, float rx, float ry, const CloudSty
     }
 }
 
+void DrawCumulus(Canvas& c, float x0, float x1, float base_y, float height, const CloudStyle& style, uint32_t seed) {
+  struct Bump {
+    float x, y, r;
+  };
+  std::vector<Bump> bumps;
+  const int n = std::max(2, static_cast<int>((x1 - x0) / (height * 0.9f)));
+  for (int i = 0; i < n; ++i) {
+    const float t = (i + 0.5f) / n;
+    const float middle = 1.0f - std::fabs(t - 0.5f) * 1.2f;  // taller in the middle
+    const float r = height * (0.45f + 0.4f * middle + Hash01(i, 0, seed) * 0.25f);
+    bumps.push_back({x0 + (x1 - x0) * t, base_y - r * 0.55f, r});
+  }
+  auto inside = [&](int x, int y) {
+    if (y > base_y + 0.5f) return false;
+    for (const Bump& b : bumps)
+      if (std::hypot(x + 0.5f - b.x, y + 0.5f - b.y) <= b.r) return true;
+    return x >= x0 && x <= x1 && y >= base_y - height * 0.35f;
+  };
+  const int top = static_cast<int>(base_y - height * 1.6f);
+  for (int y = top; y <= static_cast<int>(base_y); ++y)
+    for (int x = static_cast<int>(x0 - height); x <= static_cast<int>(x1 + height); ++x) {
+      if (!inside(x, y)) continue;
+      Color col = style.body;
+      const float depth = (base_y - y) / height;  // 0 at the base
+      if (!inside(x - 1, y - 1) || !inside(x, y - 2))
+        col = style.rim;
+      else if (depth < 0.3f || (depth < 0.6f && Dither(x, y, (0.6f - depth) * 2.5f)))
+        col = style.shade;
+      c.Set(x, y, col);
+    }
+}
+
 void DrawStars(Canvas& c, float rate, const std::vector<Color>& colours, uint32_t seed,
                const std::vector<std::vector<int>>& keep_clear) {
   for (int y = 0; y < c.Height(); ++y)

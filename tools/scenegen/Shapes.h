@@ -34,6 +34,10 @@ struct CloudStyle {
 };
 void DrawCloud(Canvas& c, float cx, float cy, float rx, float ry, const CloudStyle& style, uint32_t seed);
 
+// A puffy daytime cloud: round bumps along a flat-ish base at `base_y`
+// from x0 to x1, lit along the top, shaded toward the base.
+void DrawCumulus(Canvas& c, float x0, float x1, float base_y, float height, const CloudStyle& style, uint32_t seed);
+
 // Sprinkles single-pixel stars over mask pixels with probability `rate`
 // per pixel, skipping the rectangles of `keep_clear` (x0, y0, x1, y1).
 void DrawStars(Canvas& c, float rate, const std::vector<Color>& colours, uint32_t seed,

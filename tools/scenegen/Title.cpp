@@ -81,8 +81,10 @@ Canvas Tree(const ArtText&) {
   // Day sky, deep at the top and pale toward the horizon at the foot.
   c.GradientRows(0, 160, 0, 376,
                  {{72, 120, 216}, {96, 152, 232}, {128, 184, 240}, {168, 208, 240}, {208, 228, 240}});
-  DrawCloud(c, 30, 230, 40, 9, {{232, 240, 248}, {248, 248, 248}, {184, 200, 232}, 1.0f}, 141);
-  DrawCloud(c, 140, 270, 36, 8, {{232, 240, 248}, {248, 248, 248}, {184, 200, 232}, 1.0f}, 142);
+  const CloudStyle far_cloud{{224, 236, 248}, {248, 248, 248}, {184, 204, 236}, 1.0f};
+  DrawCumulus(c, 6, 48, 236, 8, far_cloud, 141);
+  DrawCumulus(c, 118, 156, 276, 7, far_cloud, 142);
+  DrawCumulus(c, 120, 150, 30, 6, far_cloud, 149);
   // Distant hills and the meadow at the foot.
   auto hills = Ridge(160, {{0, 316}, {40, 306}, {90, 318}, {130, 304}, {160, 312}}, 2, 143);
   FillRange(c, hills, 376, {{136, 176, 176}, {112, 152, 168}}, 144);
@@ -123,10 +125,10 @@ Canvas Tree(const ArtText&) {
 
 Canvas TitleClouds(const ArtText&) {
   Canvas c(160, 75);
-  const CloudStyle white{{240, 244, 248}, {248, 248, 248}, {192, 208, 232}, 1.0f};
-  DrawCloud(c, 20, 40, 34, 20, white, 151);
-  DrawCloud(c, 140, 30, 36, 18, white, 152);
-  DrawCloud(c, 80, 62, 40, 12, white, 153);
+  const CloudStyle white{{232, 240, 248}, {248, 248, 248}, {176, 196, 232}, 1.0f};
+  DrawCumulus(c, -6, 46, 52, 16, white, 151);
+  DrawCumulus(c, 112, 166, 40, 15, white, 152);
+  DrawCumulus(c, 56, 102, 72, 11, white, 153);
   return c;
 }
 
