@@ -19,6 +19,11 @@ Room* Map::RoomAt(int room) const {
 
 Room* CurrentRoom() { return gCurrentMap ? gCurrentMap->RoomAt(gCurrentRoom) : nullptr; }
 
+RoomPtr CurrentRoomPtr() {
+  if (!gCurrentMap || !IsRoomNumber(gCurrentRoom)) return nullptr;
+  return gCurrentMap->_rooms[static_cast<size_t>(gCurrentRoom)];
+}
+
 int Map::oreCreateTiles(int room, int lastcol, int lastrow, int xoff, int yoff) {
   if (!IsRoomNumber(room)) return 0;  // no such slot: the request is ignored
   const std::string name = RoomTileFileName(_mapid, room);

@@ -34,3 +34,6 @@ using MapPtr = std::shared_ptr<Map>;
 
 // The current map's room at the current room number, or nullptr.
 Room* CurrentRoom();
+// The same, as a reference that keeps the room alive (a room's draw may
+// replace the current map while it runs).
+RoomPtr CurrentRoomPtr();

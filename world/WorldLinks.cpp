@@ -27,5 +27,5 @@ void DrawCameraBoundary() {
 }
 
 void DrawCurrentRoom() {
-  if (Room* room = CurrentRoom()) room->Draw();
+  if (RoomPtr room = CurrentRoomPtr()) room->Draw();
 }
