@@ -58,6 +58,7 @@ double Oscillator::Next(Wave wave, double freq, double duty) {
       double t = phase_ - duty;
       if (t < 0.0) t += 1.0;
       out -= PolyBlep(t, dt);
+      out -= 2.0 * duty - 1.0;  // centred: a narrow pulse has no offset either
       break;
     }
     case Wave::kTriangle: {

@@ -28,7 +28,7 @@ class Oscillator {
   double Random();  // -1..1
 
   double phase_ = 0.0;
-  double triangle_ = 0.0;
+  double triangle_ = -1.0;  // the rising half starts at the bottom, centred on 0
   double noise_ = 0.0;
   uint32_t rng_;
 };
