@@ -163,6 +163,8 @@ TEST(Pictures, PixelArtToolRejectsBrokenSources) {
       {"a cell used before it is drawn", "sheet x.png 4 2 2 2\ncell 1 = 0 mirror\n"},
       {"a cell drawn twice", "sheet x.png 2 2 2 2\ncolor a 1 2 3\ncell 0\naa\naa\ncell 0\naa\naa\n"},
       {"a picture that is not whole cells", "sheet x.png 5 2 2 2\n"},
+      {"a picture too large to hold", "sheet x.png 100000 100000 1 1\n"},
+      {"an include of itself", "sheet x.png 2 2 2 2\ninclude bad.txt\n"},
   };
   const fs::path dir = fs::temp_directory_path() /
                        ("pixelart_bad_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));

@@ -10,6 +10,7 @@ namespace {
 
 constexpr uint32_t kMaskRgb = 0xFF00FF;
 constexpr int kMaxIncludeDepth = 8;
+constexpr int kMaxSide = 4096;
 
 std::vector<std::string> Tokens(const std::string& line) {
   std::istringstream in(line);
@@ -113,6 +114,8 @@ class Parser {
     sheet_.cellHeight = Number(t[5]);
     Need(sheet_.width > 0 && sheet_.height > 0 && sheet_.cellWidth > 0 && sheet_.cellHeight > 0,
          "sizes must be positive");
+    Need(sheet_.width <= kMaxSide && sheet_.height <= kMaxSide,
+         "pictures are at most " + std::to_string(kMaxSide) + " pixels wide and high");
     Need(sheet_.width % sheet_.cellWidth == 0 && sheet_.height % sheet_.cellHeight == 0,
          "the picture must be a whole number of cells");
   }
