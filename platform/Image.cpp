@@ -40,7 +40,9 @@ Image::Image(std::vector<PixelBufferPtr> frames, int flags)
 int Image::Width() const { return frames_.empty() ? 0 : frames_.front()->Width(); }
 int Image::Height() const { return frames_.empty() ? 0 : frames_.front()->Height(); }
 
-void SetMaskColor(int r, int g, int b) { CurrentMaskColor() = {r & 0xFF, g & 0xFF, b & 0xFF}; }
+void SetMaskColor(int r, int g, int b) {
+  CurrentMaskColor() = {std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255)};
+}
 
 void GetMaskColor(int& r, int& g, int& b) {
   const MaskColor& key = CurrentMaskColor();
