@@ -254,4 +254,38 @@ TEST(FrameLoop, EffectsScaleTheFrameByTheZoom) {
   ResetGameValues();
 }
 
+TEST(FrameLoop, WarpFramesShowTheCapturesInPlaceOfTheBackBuffer) {
+  coretest::StartHeadless();
+  gZoomX = gZoomY = 2;
+  InitGraphics();
+  platform::SetClearColor(0, 255, 0);
+  platform::Cls();  // what the back buffer holds: green
+  gCaptures[0] = platform::CreatePixelBuffer(160, 144);
+  gCaptures[0]->Fill(0xFFFF0000);  // the tile layer: red
+  gCaptures[1] = platform::CreatePixelBuffer(160, 144);
+  gCaptures[1]->Fill(0xFFFF00FF);  // the other layers over magenta
+  gCaptures[1]->WritePixel(5, 6, 0xFF0000FF);
+  const auto slot0 = gCaptures[0];
+  struct Case {
+    int warp;
+    uint32_t plain, object;  // window pixels at (0, 0) and over the object at (5, 6)
+  } cases[] = {{1, 0xFF0000, 0x0000FF}, {0, 0x00FF00, 0x00FF00}};
+  for (const auto& c : cases) {
+    gWarpFlag = c.warp;
+    GameManager().ProcessEffects();
+    const auto& shown = platform::BackBuffer();
+    EXPECT_EQ(shown.ReadPixel(0, 0) & 0xFFFFFF, c.plain) << "warp " << c.warp;
+    EXPECT_EQ(shown.ReadPixel(11, 13) & 0xFFFFFF, c.object) << "warp " << c.warp;
+    EXPECT_EQ(shown.ReadPixel(319, 287) & 0xFFFFFF, c.plain) << "warp " << c.warp;
+    platform::SetClearColor(0, 255, 0);
+    platform::Cls();
+  }
+  EXPECT_EQ(gCaptures[0], slot0) << "the slot is copied, not taken";
+  float sx, sy;
+  platform::GetScale(sx, sy);
+  EXPECT_EQ(sx, 1.0f);
+  EXPECT_EQ(platform::GetBlend(), platform::kBlendMask);
+  ResetGameValues();
+}
+
 }  // namespace
