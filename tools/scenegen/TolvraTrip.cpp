@@ -115,9 +115,10 @@ void Book(Canvas& c) {
   b.Polygon({{60, 37}, {85, 19}, {95, 43}, {68, 57}}, kPageShade);
   for (int k = 0; k < 5; ++k)
     b.Polygon({{60.0f, 37.0f}, {44.0f + k * 9, 8.0f + k * 1.5f}, {51.0f + k * 9, 10.0f + k * 2}}, kPage);
-  for (int k = 0; k < 5; ++k) b.Line(28 + k * 4, 46 - k * 3, 46 + k * 3, 34 - k * 3, kPageShade);
-  b.Disc(36, 44, 3, kGold);
-  b.Disc(35, 43, 1, kCream);
+  for (int k = 0; k < 5; ++k) b.Line(28 + k * 5 / 2, 45 + k * 2, 39 + k * 5 / 2, 33 + k * 2, Color{168, 152, 136});
+  for (int k = 0; k < 5; ++k) b.Line(66 + k * 2, 42 + k * 3, 82 + k * 2, 30 + k * 3, Color{168, 152, 136});
+  b.Polygon({{13, 44}, {19, 40}, {22, 44}, {16, 49}}, kGold);  // clasp on the cover's edge
+  b.Set(17, 43, kCream);
   b.Polygon({{58, 35}, {62, 35}, {70, 62}, {66, 64}}, kBookDark);  // spine
   b.FillRect(79, 52, 3, 10, kGold);                                // ribbon
   b.OutlineOutside(kOutline);
@@ -163,8 +164,10 @@ void Tolvra(Canvas& c) {
   };
   // Ponytail streaming up behind her.
   part([](Canvas& f) {
-    f.Polygon(R({{114, 58}, {128, 42}, {142, 36}, {136, 46}, {146, 46}, {132, 56}, {120, 66}}), kTHair);
-    f.Polygon(R({{126, 50}, {142, 36}, {136, 46}, {146, 46}, {130, 54}}), kTHairDark);
+    f.Polygon(R({{116, 60}, {124, 50}, {134, 42}, {146, 38}, {142, 44}, {136, 50}, {128, 58}, {120, 66}}), kTHair);
+    f.Polygon(R({{128, 56}, {136, 48}, {146, 38}, {142, 44}, {136, 50}, {128, 58}}), kTHairDark);
+    f.Polygon(R({{130, 44}, {148, 30}, {140, 42}}), kTHair);  // the loose tip
+    f.Polygon(R({{118, 58}, {122, 54}, {125, 58}, {121, 62}}), kGold);  // hair tie
   });
   // The trailing boot, caught under the root, and the front boot.
   part([](Canvas& f) {
@@ -196,19 +199,24 @@ void Tolvra(Canvas& c) {
   part([](Canvas& f) {
     f.Polygon(R({{110, 82}, {118, 76}, {126, 80}, {118, 86}}), kGold);
     f.Disc(Q(110, 66).x, Q(110, 66).y, 13, kTHair);
+    f.Polygon(R({{112, 54}, {121, 58}, {123, 68}, {119, 76}, {118, 64}}), kTHairDark);
+    f.Polygon(R({{100, 56}, {106, 53}, {110, 54}, {103, 57}}), Color{240, 152, 96});
     f.Ellipse(Q(106, 69).x, Q(106, 69).y, 10, 10, kSkin2);
-    f.Ellipse(Q(114, 73).x, Q(114, 73).y, 2.5f, 3.5f, kSkin2Dark);
+    f.Ellipse(Q(116, 70).x, Q(116, 70).y, 2.0f, 3.0f, kSkin2Dark);  // ear
     // Fringe.
     f.Polygon(R({{96, 64}, {100, 56}, {110, 53}, {120, 58}, {121, 66}, {114, 60}, {108, 62}, {102, 60}}), kTHair);
     f.Polygon(R({{110, 53}, {120, 58}, {121, 66}, {116, 58}}), kTHairDark);
     // Wide surprised eyes, round open mouth.
-    for (float ex : {99.5f, 107.5f}) {
-      f.Ellipse(Q(ex, 68.5f).x, Q(ex, 68.5f).y, 2.6f, 3.4f, kWhite);
-      f.Ellipse(Q(ex - 0.4f, 69.2f).x, Q(ex - 0.4f, 69.2f).y, 1.2f, 1.6f, kOutline);
+    for (float ex : {101.5f, 109.0f}) {
+      f.Ellipse(Q(ex, 68.5f).x, Q(ex, 68.5f).y, 2.8f, 3.6f, kOutline);
+      f.Ellipse(Q(ex, 68.5f).x, Q(ex, 68.5f).y, 2.0f, 2.8f, kWhite);
+      f.Ellipse(Q(ex - 0.5f, 69.2f).x, Q(ex - 0.5f, 69.2f).y, 1.0f, 1.4f, kOutline);
     }
-    f.Ellipse(Q(102, 76).x, Q(102, 76).y, 2.2f, 2.4f, Color{152, 48, 56});
-    f.Set(static_cast<int>(Q(97, 72).x), static_cast<int>(Q(97, 72).y), Color{240, 152, 144});
-    f.Set(static_cast<int>(Q(110, 72).x), static_cast<int>(Q(110, 72).y), Color{240, 152, 144});
+    f.Ellipse(Q(104, 76).x, Q(104, 76).y, 2.0f, 2.4f, Color{152, 48, 56});
+    for (float bx : {99.0f, 112.0f}) {
+      f.Set(static_cast<int>(Q(bx, 73).x), static_cast<int>(Q(bx, 73).y), Color{240, 152, 144});
+      f.Set(static_cast<int>(Q(bx + 1, 73).x), static_cast<int>(Q(bx + 1, 73).y), Color{240, 152, 144});
+    }
   });
   // Surprise strokes over her head and dust where her foot caught.
   for (auto [x0, y0, x1, y1] : {std::tuple{110, 64, 107, 58}, {118, 61, 119, 54}, {125, 65, 130, 60}})
