@@ -10,25 +10,35 @@
 namespace platform {
 namespace {
 
-std::mutex gMutex;
-std::vector<std::string> gMessages;
-std::atomic<bool> gPending{false};
+struct Kept {
+  std::mutex mutex;
+  std::vector<std::string> messages;
+  std::atomic<bool> pending{false};
+};
+
+// Never destroyed: a decoder thread may still post while the program ends.
+Kept& TheKept() {
+  static Kept* const kept = new Kept;
+  return *kept;
+}
 
 }  // namespace
 
 void PostAudioLog(std::string message) {
-  std::lock_guard lock(gMutex);
-  gMessages.push_back(std::move(message));
-  gPending.store(true, std::memory_order_release);
+  Kept& kept = TheKept();
+  std::lock_guard lock(kept.mutex);
+  kept.messages.push_back(std::move(message));
+  kept.pending.store(true, std::memory_order_release);
 }
 
 void FlushAudioLog() {
-  if (!gPending.load(std::memory_order_acquire)) return;
+  Kept& kept = TheKept();
+  if (!kept.pending.load(std::memory_order_acquire)) return;
   std::vector<std::string> messages;
   {
-    std::lock_guard lock(gMutex);
-    messages.swap(gMessages);
-    gPending.store(false, std::memory_order_release);
+    std::lock_guard lock(kept.mutex);
+    messages.swap(kept.messages);
+    kept.pending.store(false, std::memory_order_release);
   }
   for (const std::string& message : messages) DebugLog(message);
 }

@@ -44,7 +44,10 @@ bool OpenDevice() {
 
 bool InitAudioAndOpen() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (OpenDevice()) return true;
+  if (OpenDevice()) {
+    DebugLog(std::string("StartAudio: mixing on the ") + SDL_GetCurrentAudioDriver() + " audio driver");
+    return true;
+  }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }

@@ -15,8 +15,10 @@ float ClampRate(float rate) { return std::isfinite(rate) && rate > 0.0f ? rate :
 }  // namespace
 
 Mixer& TheMixer() {
-  static Mixer mixer;
-  return mixer;
+  // Never destroyed: the audio device's thread may still mix while the
+  // program's static objects (the backend among them) are torn down.
+  static Mixer* const mixer = new Mixer;
+  return *mixer;
 }
 
 ChannelPtr Mixer::Alloc() { return std::make_shared<Channel>(); }
@@ -95,8 +97,9 @@ void Mixer::Mix(int16_t* out, size_t frames) {
       if (channel->state == Channel::State::kPlaying) MixChannel(*channel, accumulator, n);
     }
     for (size_t i = 0; i < n * 2; ++i) {
+      // Clamped, then rounded half away from zero.
       float value = std::clamp(accumulator[i], -32768.0f, 32767.0f);
-      out[done * 2 + i] = static_cast<int16_t>(std::lrint(value));
+      out[done * 2 + i] = static_cast<int16_t>(value >= 0.0f ? value + 0.5f : value - 0.5f);
     }
     done += n;
   }

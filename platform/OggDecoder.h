@@ -21,7 +21,7 @@ namespace platform {
 
 // Frames decoded before DecodeOgg returns; a sound no longer than this is
 // complete when it is returned.
-constexpr size_t kOggFramesDecodedAtLoad = 8192;
+constexpr size_t kOggFramesDecodedAtLoad = 4096;
 
 // nullptr (with the reason in *error) when the file cannot be decoded.
 // `name` labels later messages in the debug log.

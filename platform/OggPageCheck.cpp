@@ -18,27 +18,42 @@ uint32_t U32(const uint8_t* p) {
 
 // The Ogg page checksum: CRC-32 with polynomial 0x04C11DB7, not reflected,
 // starting from 0, over the whole page with its checksum field taken as 0.
-const std::array<uint32_t, 256>& CrcTable() {
-  static const std::array<uint32_t, 256> table = [] {
-    std::array<uint32_t, 256> t{};
+// Four bytes at a time: table k holds the remainder of a byte followed by k
+// zero bytes.
+using CrcTables = std::array<std::array<uint32_t, 256>, 4>;
+
+const CrcTables& Tables() {
+  static const CrcTables tables = [] {
+    CrcTables t{};
     for (uint32_t i = 0; i < 256; ++i) {
       uint32_t r = i << 24;
       for (int bit = 0; bit < 8; ++bit) r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
-      t[i] = r;
+      t[0][i] = r;
     }
+    for (size_t k = 1; k < 4; ++k)
+      for (uint32_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] << 8) ^ t[0][t[k - 1][i] >> 24];
     return t;
   }();
-  return table;
+  return tables;
+}
+
+uint32_t UpdateCrc(uint32_t crc, const uint8_t* data, size_t size) {
+  const CrcTables& t = Tables();
+  size_t i = 0;
+  for (; i + 4 <= size; i += 4) {
+    crc ^= (static_cast<uint32_t>(data[i]) << 24) | (static_cast<uint32_t>(data[i + 1]) << 16) |
+           (static_cast<uint32_t>(data[i + 2]) << 8) | data[i + 3];
+    crc = t[3][crc >> 24] ^ t[2][(crc >> 16) & 0xFFu] ^ t[1][(crc >> 8) & 0xFFu] ^ t[0][crc & 0xFFu];
+  }
+  for (; i < size; ++i) crc = (crc << 8) ^ t[0][((crc >> 24) ^ data[i]) & 0xFFu];
+  return crc;
 }
 
 uint32_t PageCrc(const uint8_t* page, size_t size) {
-  const auto& table = CrcTable();
-  uint32_t crc = 0;
-  for (size_t i = 0; i < size; ++i) {
-    uint8_t byte = (i >= 22 && i < 26) ? 0 : page[i];
-    crc = (crc << 8) ^ table[((crc >> 24) ^ byte) & 0xFFu];
-  }
-  return crc;
+  static constexpr uint8_t kZeros[4] = {};
+  uint32_t crc = UpdateCrc(0, page, 22);
+  crc = UpdateCrc(crc, kZeros, 4);
+  return UpdateCrc(crc, page + 26, size - 26);
 }
 
 }  // namespace

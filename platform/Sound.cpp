@@ -2,11 +2,15 @@
 // first bytes) and the channel calls, which go to the mixer.
 #include "platform/Sound.h"
 
+#include <cctype>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/AudioLog.h"
 #include "platform/DebugLog.h"
+#include "platform/Embedded.h"
 #include "platform/Mixer.h"
 #include "platform/OggDecoder.h"
 #include "platform/OggPageCheck.h"
@@ -14,17 +18,45 @@
 #include "platform/WavDecoder.h"
 
 namespace platform {
+namespace {
+
+// The embedded file behind an "incbin::" location (the same rule as
+// OpenStream's), or nullptr for any other location.
+const EmbeddedFile* EmbeddedFileAt(std::string_view location) {
+  size_t sep = location.find("::");
+  if (sep != 6) return nullptr;
+  for (size_t i = 0; i < sep; ++i) {
+    if (std::tolower(static_cast<unsigned char>(location[i])) != "incbin"[i]) return nullptr;
+  }
+  return FindEmbeddedFile(location.substr(sep + 2));
+}
+
+// Every byte at the location. An embedded file is copied at once rather
+// than byte by byte through the stream: a music track is a few hundred
+// kilobytes, and the frame loop waits for this.
+std::optional<std::vector<uint8_t>> ReadAll(const std::string& location) {
+  StreamPtr stream = OpenStream(location, StreamMode::kRead);
+  if (!stream) return std::nullopt;
+  std::vector<uint8_t> bytes;
+  if (const EmbeddedFile* file = EmbeddedFileAt(location)) {
+    bytes.assign(file->data, file->data + file->size);
+  } else {
+    for (int c = stream->ReadByte(); c >= 0; c = stream->ReadByte()) bytes.push_back(static_cast<uint8_t>(c));
+  }
+  stream->Close();
+  return bytes;
+}
+
+}  // namespace
 
 SoundPtr LoadSound(const std::string& location, bool loop) {
   FlushAudioLog();
-  StreamPtr stream = OpenStream(location, StreamMode::kRead);
-  if (!stream) {
+  std::optional<std::vector<uint8_t>> read = ReadAll(location);
+  if (!read) {
     DebugLog("LoadSound: cannot open " + location);
     return nullptr;
   }
-  std::vector<uint8_t> bytes;
-  for (int c = stream->ReadByte(); c >= 0; c = stream->ReadByte()) bytes.push_back(static_cast<uint8_t>(c));
-  stream->Close();
+  std::vector<uint8_t>& bytes = *read;
 
   std::string error;
   SoundPtr sound;

@@ -9,20 +9,24 @@ Sound::Sound(int channels, int sampleRate, bool loop, std::vector<int16_t> sampl
     : channels_(channels),
       sampleRate_(sampleRate),
       loop_(loop),
-      samples_(std::move(samples)),
-      length_(samples_.size() / static_cast<size_t>(channels)),
-      ready_(samples_.size() / static_cast<size_t>(channels)) {}
+      complete_(std::move(samples)),
+      data_(complete_.data()),
+      capacity_(complete_.size() / static_cast<size_t>(channels)),
+      length_(capacity_),
+      ready_(capacity_) {}
 
 Sound::Sound(int channels, int sampleRate, bool loop, size_t capacityFrames)
     : channels_(channels),
       sampleRate_(sampleRate),
       loop_(loop),
-      samples_(capacityFrames * static_cast<size_t>(channels)),
+      filled_(new int16_t[capacityFrames * static_cast<size_t>(channels)]),
+      data_(filled_.get()),
+      capacity_(capacityFrames),
       length_(capacityFrames),
       ready_(0) {}
 
 Sound::~Sound() {
-  // The producer writes into samples_: stop it first.
+  // The producer writes into the samples: stop it first.
   producer_.reset();
 }
 

@@ -42,12 +42,12 @@ class Sound {
   size_t Ready() const { return ready_.load(std::memory_order_acquire); }
   // One value of a ready frame.
   int16_t Sample(size_t frame, int channel) const {
-    return samples_[frame * static_cast<size_t>(channels_) + static_cast<size_t>(channel)];
+    return data_[frame * static_cast<size_t>(channels_) + static_cast<size_t>(channel)];
   }
 
   // Producer side: where frame `frame` is written, for frames not yet ready.
-  int16_t* FrameData(size_t frame) { return samples_.data() + frame * static_cast<size_t>(channels_); }
-  size_t Capacity() const { return samples_.size() / static_cast<size_t>(channels_); }
+  int16_t* FrameData(size_t frame) { return data_ + frame * static_cast<size_t>(channels_); }
+  size_t Capacity() const { return capacity_; }
   // Frames [0, readyFrames) are written and may be read from now on.
   void Publish(size_t readyFrames);
   // Ends the sound after `length` frames (no more than are ready).
@@ -60,7 +60,13 @@ class Sound {
   int channels_;
   int sampleRate_;
   bool loop_;
-  std::vector<int16_t> samples_;
+  // A complete sound keeps the vector it was made with; one filled later
+  // gets a buffer that is not cleared first (clearing megabytes would cost
+  // the caller milliseconds, and no frame is read before it is written).
+  std::vector<int16_t> complete_;
+  std::unique_ptr<int16_t[]> filled_;
+  int16_t* data_;
+  size_t capacity_;
   std::atomic<size_t> length_;
   std::atomic<size_t> ready_;
   std::unique_ptr<SoundProducer> producer_;

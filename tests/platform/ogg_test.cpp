@@ -52,7 +52,7 @@ TEST(OggTest, DecodesMonoAndStereoToTheirExactLength) {
     int rate;
     long frames;
   };
-  for (Case c : {Case{1, 22050, 4000}, Case{2, 44100, 6000}}) {
+  for (Case c : {Case{1, 22050, 3000}, Case{2, 44100, 4000}}) {
     SCOPED_TRACE(c.channels);
     Bytes file = audio_fixtures::EncodeOgg(c.channels, c.rate, c.frames,
                                            [&](long f, int ch) { return Tone(f, ch, c.rate); });

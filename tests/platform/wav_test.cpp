@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,17 @@ TEST(WavTest, DecodesPcmOfEachSizeAndChannelCount) {
     EXPECT_EQ(sound->Ready(), sound->Length());
     EXPECT_EQ(AllSamples(*sound), c.expected);
   }
+}
+
+TEST(WavTest, LoadsFromADiskFileToo) {
+  std::string path = ::testing::TempDir() + "varnholt_wav_test.wav";
+  Bytes file = audio_fixtures::Wav(1, 8000, 16, audio_fixtures::Le16({3, -3, 9}));
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
+                                               static_cast<std::streamsize>(file.size()));
+  SoundPtr sound = LoadSound(path, false);
+  std::remove(path.c_str());
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(AllSamples(*sound), (std::vector<int16_t>{3, -3, 9}));
 }
 
 TEST(WavTest, MalformedFilesFailTheLoad) {
