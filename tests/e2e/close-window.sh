@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Starts GAME under a private Xvfb server, waits for its window, asks it to
 # close and prints the game's exit status on the last line of output.
-# Usage: close-window.sh delete|altf4 GAME
+# Usage: close-window.sh delete|altf4|zoom GAME
 #   delete: WM_DELETE_WINDOW, what a window manager sends for the close button
 #   altf4:  the Alt+F4 keys sent to the window
+#   zoom:   the key 2 first (the window reopens zoomed), then WM_DELETE_WINDOW
+# Each window seen is described as "window ID: NAME WxH at X,Y".
 # Exit status: the game's, or 90+ when the set-up itself failed.
 set -u
 mode=$1
@@ -49,10 +51,33 @@ if [ -z "$window" ]; then
   kill -0 "$game_pid" 2>/dev/null || { wait "$game_pid"; echo "game exited early with status $?"; }
   exit 92
 fi
-echo "close-window: window $window: $(xdotool getwindowname "$window")"
+describe() {
+  local geometry
+  geometry=$(xwininfo -id "$1")
+  local x y w h
+  x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")
+  y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")
+  w=$(sed -n 's/^ *Width: *//p' <<<"$geometry")
+  h=$(sed -n 's/^ *Height: *//p' <<<"$geometry")
+  echo "window $1: $(xdotool getwindowname "$1") ${w}x${h} at $x,$y"
+}
+describe "$window"
 
-# Let the game reach its frame loop before asking it to close.
+# Let the game reach its frame loop before sending anything.
 sleep 1
+if [ "$mode" = zoom ]; then
+  xdotool key --window "$window" 2 || exit 93
+  zoomed=""
+  for _ in $(seq 200); do
+    zoomed=$(xdotool search --onlyvisible --name '^Varnholt \(Zoomed 2x\)$' 2>/dev/null | head -n1)
+    [ -n "$zoomed" ] && break
+    sleep 0.1
+  done
+  [ -n "$zoomed" ] || { echo "close-window: the window did not reopen zoomed"; exit 96; }
+  describe "$zoomed"
+  window=$zoomed
+  mode=delete
+fi
 case $mode in
   delete) python3 "$here/send-close.py" "$window" || exit 93 ;;
   altf4) xdotool key --window "$window" alt+F4 || exit 93 ;;

@@ -1,5 +1,7 @@
-// The real game in a window under Xvfb: it opens its window, and a close
-// request (the close button's WM_DELETE_WINDOW, or Alt+F4) ends it with 0.
+// The real game in a window under Xvfb: its window is 480 x 432 (the
+// built-in zoom 3) at 32, 32; the zoom key 2 reopens it at 320 x 288 with its
+// new caption; a close request (the close button's WM_DELETE_WINDOW, or
+// Alt+F4) ends the game with exit status 0.
 #include <filesystem>
 #include <string>
 
@@ -9,17 +11,31 @@
 
 namespace {
 
-class WindowTest : public ::testing::TestWithParam<const char*> {};
+struct Run {
+  const char* mode;
+  const char* lastWindow;  // as the script describes it
+};
 
-TEST_P(WindowTest, ClosingTheWindowEndsTheGameWithStatusZero) {
+class WindowTest : public ::testing::TestWithParam<Run> {};
+
+TEST_P(WindowTest, CloseRequestEndsTheGameWithStatusZero) {
   const std::string game = e2e::BinPath("varnholt");
   if (!std::filesystem::exists(game)) GTEST_SKIP() << "no game executable at " << game;
+  // An empty folder of its own, so that no settings.txt changes the zoom.
+  e2e::TempFolder folder;
+  std::filesystem::copy_file(game, folder / "varnholt");
   const std::string script = std::string(VARNHOLT_SOURCE_DIR) + "/tests/e2e/close-window.sh";
-  e2e::CommandResult result = e2e::RunCommand("bash " + e2e::Quote(script) + " " + GetParam() + " " + e2e::Quote(game));
+  e2e::CommandResult result = e2e::RunCommand("bash " + e2e::Quote(script) + " " + GetParam().mode + " " +
+                                              e2e::Quote(folder / "varnholt"));
   EXPECT_EQ(result.status, 0) << result.out << result.err;
-  EXPECT_NE(result.out.find(": Varnholt\n"), std::string::npos) << "window title: " << result.out;
+  EXPECT_NE(result.out.find(": Varnholt 480x432 at 32,32\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find(GetParam().lastWindow), std::string::npos) << result.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(CloseRequests, WindowTest, ::testing::Values("delete", "altf4"));
+INSTANTIATE_TEST_SUITE_P(CloseRequests, WindowTest,
+                         ::testing::Values(Run{"delete", ": Varnholt 480x432 at 32,32\n"},
+                                           Run{"altf4", ": Varnholt 480x432 at 32,32\n"},
+                                           Run{"zoom", ": Varnholt (Zoomed 2x) 320x288 at 32,32\n"}),
+                         [](const ::testing::TestParamInfo<Run>& run) { return std::string(run.param.mode); });
 
 }  // namespace
