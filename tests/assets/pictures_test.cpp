@@ -3,11 +3,11 @@
 // text under art/sprites are exactly what their sources give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -91,9 +91,11 @@ const std::set<std::string> kSpritePictures = {
 
 std::string Embedded(const std::string& name) { return "incbin::graphics/" + name; }
 
-std::vector<char> ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+bool SamePixels(const fs::path& a, const fs::path& b) {
+  const auto pa = platform::LoadPixelBufferPNG(a.string());
+  const auto pb = platform::LoadPixelBufferPNG(b.string());
+  if (!pa || !pb || pa->Width() != pb->Width() || pa->Height() != pb->Height()) return false;
+  return std::equal(pa->Data(), pa->Data() + pa->Width() * pa->Height(), pb->Data());
 }
 
 uint32_t Rgb(const platform::PixelBuffer& p, int x, int y) { return p.ReadPixel(x, y) & 0xFFFFFF; }
@@ -142,7 +144,8 @@ TEST(Pictures, SpriteSourcesGiveTheCommittedPictures) {
   for (const auto& entry : fs::directory_iterator(out)) {
     const std::string name = entry.path().filename().string();
     made.insert(name);
-    EXPECT_EQ(ReadBytes(entry.path()), ReadBytes(kGraphics / name))
+    // Pixels, not bytes: another zlib may pack the same picture differently.
+    EXPECT_TRUE(SamePixels(entry.path(), kGraphics / name))
         << name << " differs from its source: run varnholt-pixelart art/sprites assets/graphics";
   }
   fs::remove_all(out);
