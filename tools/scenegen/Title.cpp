@@ -1,5 +1,6 @@
 // The title: a great tree the view climbs from its roots to its crown, the
 // clouds that race past in front, the birds, and the start prompt.
+#include <algorithm>
 #include <cmath>
 
 #include "Lettering.h"
@@ -76,6 +77,55 @@ void Boughs(Canvas& c) {
       }
 }
 
+// The meadow at the foot: paler toward the hills, deeper toward the viewer,
+// in horizontal bands broken by dithering.
+void Meadow(Canvas& c, const std::vector<float>& top) {
+  const Color bands[] = {{168, 216, 104}, {136, 200, 88}, {104, 176, 72}, {80, 152, 64}};
+  for (int x = 0; x < 160; ++x)
+    for (int y = static_cast<int>(std::ceil(top[static_cast<size_t>(x)])); y < 376; ++y) {
+      const float depth = (y - top[static_cast<size_t>(x)]) / 12.0f + (ValueNoise(x * 1.0f, y * 3.0f, 8, 146) - 0.5f);
+      const int k = std::clamp(static_cast<int>(depth), 0, 3);
+      const bool next = k < 3 && Dither(x, y, depth - k);
+      c.Set(x, y, bands[next ? k + 1 : k]);
+    }
+}
+
+// Roots spreading from the foot of the trunk into the grass.
+void Roots(Canvas& c) {
+  const std::vector<std::vector<Point>> roots = {
+      {{64, 350}, {40, 364}, {18, 376}, {34, 376}, {54, 368}, {70, 362}},
+      {{96, 350}, {120, 362}, {144, 376}, {128, 376}, {108, 368}, {92, 362}},
+      {{72, 366}, {66, 376}, {78, 376}},
+      {{88, 366}, {94, 376}, {102, 376}, {94, 366}}};
+  Canvas r(160, 376);
+  for (const auto& root : roots) r.Polygon(root, kBark);
+  for (int y = 0; y < 376; ++y)
+    for (int x = 0; x < 160; ++x)
+      if (!r.IsMask(x, y) && r.IsMask(x, y - 1)) r.Set(x, y, kBarkLit);
+  r.OutlineOutside(kOutline);
+  c.Blit(r, 0, 0);
+}
+
+// Grass tufts and a few flowers over the meadow.
+void Tufts(Canvas& c, const std::vector<float>& top) {
+  const Color flowers[] = {{248, 248, 248}, {248, 216, 96}, {240, 144, 176}};
+  for (int k = 0; k < 120; ++k) {
+    const int x = static_cast<int>(Hash(k, 0, 148) % 160);
+    const int y = static_cast<int>(top[static_cast<size_t>(x)]) + 3 + static_cast<int>(Hash(k, 1, 148) % 36);
+    const Color under = c.Get(x, y);
+    if (y >= 376 || under == kBark || under == kBarkLit || under == kBarkDark || under == kOutline) continue;
+    if (Hash(k, 2, 148) % 4 == 0) {
+      c.Set(x, y, flowers[Hash(k, 3, 148) % 3]);
+      c.Set(x, y + 1, kLeaf3);
+    } else {
+      c.Set(x, y, kLeaf3);
+      c.Set(x - 1, y - 1, kLeaf3);
+      c.Set(x + 1, y - 1, kLeaf3);
+      c.Set(x, y - 2, kLeaf2);
+    }
+  }
+}
+
 Canvas Tree(const ArtText&) {
   Canvas c(160, 376);
   // Day sky, deep at the top and pale toward the horizon at the foot.
@@ -89,7 +139,8 @@ Canvas Tree(const ArtText&) {
   auto hills = Ridge(160, {{0, 316}, {40, 306}, {90, 318}, {130, 304}, {160, 312}}, 2, 143);
   FillRange(c, hills, 376, {{136, 176, 176}, {112, 152, 168}}, 144);
   auto meadow = Ridge(160, {{0, 340}, {60, 336}, {110, 338}, {160, 334}}, 1.5f, 145);
-  FillRange(c, meadow, 376, {{136, 200, 88}, {96, 168, 72}}, 146);
+  Meadow(c, meadow);
+  Roots(c);
   // Trunk with bark grooves, and the roots spreading into the meadow.
   for (int y = 150; y < 376; ++y) {
     const float half = TrunkHalf(y);
@@ -111,13 +162,7 @@ Canvas Tree(const ArtText&) {
   c.Line(94, 210, 132, 180, kBarkDark);
   c.Polygon({{68, 170}, {30, 150}, {28, 154}, {66, 180}}, kBark);
   c.Line(66, 180, 28, 154, kBarkDark);
-  // Grass tufts over the roots.
-  for (int x = 0; x < 160; x += 2)
-    if (Hash(x, 1, 148) % 4 == 0) {
-      const int top = static_cast<int>(meadow[static_cast<size_t>(x)]);
-      c.Line(x, top + 20 + static_cast<int>(Hash(x, 2, 148) % 16), x + 1, top + 16 + static_cast<int>(Hash(x, 2, 148) % 16),
-             kLeaf3);
-    }
+  Tufts(c, meadow);
   Boughs(c);
   Canopy(c);
   return c;
