@@ -1,5 +1,6 @@
 #include "TrackSource.h"
 
+#include <cctype>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -22,6 +23,14 @@ double ToNumber(const std::string& text, int line) {
     throw std::runtime_error("line " + std::to_string(line) + ": bad number " + text);
   }
   return v;
+}
+
+// The line up to its comment: a '#' that starts a word ("c#4" is a note).
+std::string StripComment(const std::string& line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) return line.substr(0, i);
+  }
+  return line;
 }
 
 Voice MakeVoice(const std::string& name, const audiosynth::Params& p, int line) {
@@ -65,17 +74,13 @@ Track ParseTrack(const std::string& name, const std::string& text) {
   };
   while (std::getline(in, line)) {
     ++number;
-    const size_t colon = line.find(':');
-    const size_t hash = line.find('#');
-    const std::vector<std::string> words = audiosynth::SplitWords(line);
+    const std::string content = StripComment(line);
+    const std::vector<std::string> words = audiosynth::SplitWords(content);
     if (words.empty()) continue;
-    if (colon != std::string::npos && (hash == std::string::npos || colon < hash) &&
-        words[0].back() == ':') {
-      // Notes: everything after the colon up to a comment.
+    if (words[0].back() == ':') {
+      // Notes: everything after the colon.
       const std::string voice = words[0].substr(0, words[0].size() - 1);
-      std::string notes = line.substr(colon + 1);
-      const size_t comment = notes.find('#');
-      if (comment != std::string::npos) notes = notes.substr(0, comment);
+      const std::string notes = content.substr(content.find(':') + 1);
       bool found = false;
       for (Voice& v : t.voices) {
         if (v.name == voice) {
