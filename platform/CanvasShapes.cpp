@@ -15,21 +15,24 @@ uint32_t Rgb(const Paint& paint) {
          static_cast<uint32_t>(paint.b);
 }
 
-// One channel of paint * a + destination * (1 - a) for every destination value.
+// paint * a + destination * (1 - a), rounded, for every destination value
+// of each channel, already shifted into place (red with the opaque alpha).
 struct AlphaTable {
-  unsigned char r[256], g[256], b[256];
+  uint32_t r[256], g[256], b[256];
   explicit AlphaTable(const Paint& paint) {
     const float a = paint.alpha;
+    auto mix = [a](int c, int d) {
+      return static_cast<uint32_t>(
+          std::floor(static_cast<float>(c) * a + static_cast<float>(d) * (1.0f - a) + 0.5f));
+    };
     for (int d = 0; d < 256; ++d) {
-      const float keep = static_cast<float>(d) * (1.0f - a);
-      r[d] = static_cast<unsigned char>(std::floor(static_cast<float>(paint.r) * a + keep + 0.5f));
-      g[d] = static_cast<unsigned char>(std::floor(static_cast<float>(paint.g) * a + keep + 0.5f));
-      b[d] = static_cast<unsigned char>(std::floor(static_cast<float>(paint.b) * a + keep + 0.5f));
+      r[d] = kOpaque | mix(paint.r, d) << 16;
+      g[d] = mix(paint.g, d) << 8;
+      b[d] = mix(paint.b, d);
     }
   }
   uint32_t Apply(uint32_t dst) const {
-    return kOpaque | (static_cast<uint32_t>(r[(dst >> 16) & 0xFF]) << 16) |
-           (static_cast<uint32_t>(g[(dst >> 8) & 0xFF]) << 8) | b[dst & 0xFF];
+    return r[(dst >> 16) & 0xFF] | g[(dst >> 8) & 0xFF] | b[dst & 0xFF];
   }
 };
 
