@@ -3,11 +3,11 @@
 // must keep clear or solid the places the scenes rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,9 +32,13 @@ const std::vector<std::string> kPictures = {
     "intro/qmxPressStart.png",        "intromenu/qmxDemoFileSelect.png", "intromenu/qmxFileSelectMessageSpeed.png",
     "qmxTolvraTrip.png"};
 
-std::vector<char> ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// Same size and the same pixels; compared decoded, since another zlib may
+// pack the same picture into different bytes.
+bool SamePixels(const fs::path& a, const fs::path& b) {
+  const auto pa = platform::LoadPixelBufferPNG(a.string());
+  const auto pb = platform::LoadPixelBufferPNG(b.string());
+  if (!pa || !pb || pa->Width() != pb->Width() || pa->Height() != pb->Height()) return false;
+  return std::equal(pa->Data(), pa->Data() + pa->Width() * pa->Height(), pb->Data());
 }
 
 int RunTool(const fs::path& art, const fs::path& out) {
@@ -61,9 +65,8 @@ TEST_F(ScenePictures, CommittedFilesAreWhatTheSourcesGive) {
     if (entry.is_regular_file()) ++made;
   EXPECT_EQ(made, kPictures.size());
   for (const std::string& name : kPictures) {
-    const auto fresh = ReadBytes(out_ / name);
-    ASSERT_FALSE(fresh.empty()) << name << " was not generated";
-    EXPECT_TRUE(fresh == ReadBytes(kGraphics / name))
+    ASSERT_TRUE(fs::exists(out_ / name)) << name << " was not generated";
+    EXPECT_TRUE(SamePixels(out_ / name, kGraphics / name))
         << name << " differs from its sources; regenerate with scenegen art/scenes assets/graphics";
   }
 }
