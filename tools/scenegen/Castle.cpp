@@ -50,10 +50,14 @@ Canvas CastleView(const ArtText&) {
   DrawCloud(c, 100, 24, 30, 4, {{160, 128, 176}, {216, 184, 200}, {120, 100, 160}, 1.0f}, 63);
   // Far hills in haze.
   auto far = Ridge(192, {{0, 96}, {40, 88}, {80, 98}, {130, 90}, {192, 94}}, 2, 64);
-  FillRange(c, far, 144, {{176, 128, 160}, {152, 108, 150}}, 65);
+  RangeStyle haze{{172, 124, 158}, {158, 114, 152}};
+  haze.streaks = 0.15f;
+  FillRange(c, far, 144, haze, 65);
   // The castle on its hill in the middle distance.
   auto hill = Ridge(192, {{0, 116}, {30, 108}, {60, 100}, {90, 99}, {120, 106}, {160, 114}, {192, 112}}, 1.5f, 66);
-  FillRange(c, hill, 144, {{112, 128, 96}, {80, 96, 88}}, 67);
+  RangeStyle hill_style{{112, 132, 96}, {96, 116, 90}};
+  hill_style.streaks = 0.2f;
+  FillRange(c, hill, 144, hill_style, 67);
   c.FillRect(50, 80, 54, 22, kStone);                 // curtain wall
   c.FillRect(50, 96, 54, 6, kStoneShade);
   for (int x = 50; x < 104; x += 4) c.FillRect(x, 77, 2, 3, kStone);  // battlements
@@ -70,9 +74,14 @@ Canvas CastleView(const ArtText&) {
     for (int x = static_cast<int>(cx) - half; x <= static_cast<int>(cx) + half; ++x)
       c.Set(x, y, Dither(x, y, 0.5f) ? Color{200, 168, 120} : Color{176, 144, 104});
   }
-  // Near woods along the bottom, darker toward the viewer.
-  auto woods = Ridge(192, {{0, 118}, {40, 124}, {70, 130}, {100, 128}, {192, 126}}, 3.5f, 68);
-  FillRange(c, woods, 144, {{64, 96, 72}, {40, 64, 56}}, 69);
+  // Near woods along the bottom: rows of round crowns, darker toward the viewer.
+  const CloudStyle far_trees{{72, 112, 80}, {104, 144, 88}, {48, 80, 64}, 1.0f};
+  const CloudStyle near_trees{{56, 96, 64}, {88, 136, 72}, {36, 64, 52}, 1.0f};
+  DrawCumulus(c, -8, 60, 132, 9, far_trees, 73);
+  DrawCumulus(c, 96, 200, 128, 8, far_trees, 74);
+  c.FillRect(0, 132, 192, 12, Color{48, 80, 64});
+  DrawCumulus(c, -10, 40, 144, 10, near_trees, 75);
+  DrawCumulus(c, 36, 100, 146, 9, near_trees, 76);
   // The ledge Brem stands on, across the lower right.
   auto ledge = Ridge(192, {{0, 150}, {90, 150}, {100, 140}, {120, 136}, {160, 135}, {192, 137}}, 0.8f, 70);
   FillRange(c, ledge, 144, {{120, 176, 72}, {72, 128, 56}}, 71);

@@ -40,7 +40,7 @@ void FillRange(Canvas& c, const std::vector<float>& ridge, int bottom, const Ran
       // Faces blend into shade further down, with noise-broken streaks.
       const float streak = Fbm(static_cast<float>(x), y * 0.35f, 6.0f, seed + 7);
       float lit_amount = faces_light ? 1.0f - depth / 40.0f : 0.15f - depth / 60.0f;
-      lit_amount += (streak - 0.5f) * 0.6f;
+      lit_amount += (streak - 0.5f) * style.streaks;
       Color col = Dither(x, y, lit_amount) ? style.lit : style.shade;
       if (!(style.snow == kMask) && top < style.snow_line) {
         const float snow_here = style.snow_depth * (style.snow_line - top) / std::max(1.0f, style.snow_line) * 3.0f;

@@ -23,6 +23,7 @@ struct RangeStyle {
   float snow_line = 0;     // only ridge points above this row get snow
   float snow_depth = 0;
   bool light_from_right = false;
+  float streaks = 0.6f;  // how strongly vertical noise streaks break the shading
 };
 void FillRange(Canvas& c, const std::vector<float>& ridge, int bottom, const RangeStyle& style, uint32_t seed);
 
