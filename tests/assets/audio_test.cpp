@@ -152,6 +152,14 @@ TEST_F(AudioAssetTest, EveryTrackDecodesWithinItsLength) {
     EXPECT_EQ(sound->Loop(), c.loop);
     EXPECT_GE(Seconds(*sound), c.minSeconds);
     EXPECT_LE(Seconds(*sound), c.maxSeconds);
+    // Music sits below the effects and never clips, so the two can mix.
+    WaitUntilDecoded(*sound);
+    int peak = 0;
+    for (size_t f = 0; f < sound->Length(); ++f) {
+      for (int ch = 0; ch < sound->Channels(); ++ch) peak = std::max(peak, std::abs(static_cast<int>(sound->Sample(f, ch))));
+    }
+    EXPECT_GT(peak, 8000) << "audible";
+    EXPECT_LT(peak, 26000) << "headroom below the effects";
   }
 }
 
