@@ -150,10 +150,11 @@ TEST_F(AudioAssetTest, EveryTrackDecodesWithinItsLength) {
     ASSERT_NE(sound, nullptr);
     EXPECT_EQ(sound->SampleRate(), 44100);
     EXPECT_EQ(sound->Loop(), c.loop);
+    // Decoded to the end: a packet that fails to decode would end it early.
+    WaitUntilDecoded(*sound);
     EXPECT_GE(Seconds(*sound), c.minSeconds);
     EXPECT_LE(Seconds(*sound), c.maxSeconds);
     // Music sits below the effects and never clips, so the two can mix.
-    WaitUntilDecoded(*sound);
     int peak = 0;
     for (size_t f = 0; f < sound->Length(); ++f) {
       for (int ch = 0; ch < sound->Channels(); ++ch) peak = std::max(peak, std::abs(static_cast<int>(sound->Sample(f, ch))));
