@@ -123,25 +123,28 @@ Canvas Logos(const ArtText& art) {
   return c;
 }
 
+// The emblem: a sword laid under the end of the word like an underline,
+// blade pointing back along the word, hilt to the right; the rows over the
+// letters stay clear apart from a glint.
 Canvas SwordEmblem(const ArtText&) {
   Canvas c(48, 41);
-  // A sword laid slanting across the end of the word, hilt at the top right.
   Canvas s(48, 41);
-  s.Polygon({{4, 38}, {3, 35}, {31, 10}, {34, 13}}, kSteel);
-  s.Polygon({{4, 38}, {34, 13}, {33, 12}, {4, 36}}, kSteelDark);
-  s.Line(5, 35, 31, 12, kWhite);
-  s.Polygon({{27, 6}, {30, 4}, {41, 15}, {38, 18}}, kGold);  // crossguard
-  s.Polygon({{29, 16}, {38, 18}, {41, 15}, {40, 14}}, kGoldDark);
-  s.Polygon({{35, 10}, {37, 8}, {43, 3}, {45, 5}, {39, 11}, {37, 12}}, kLeather);  // grip
-  s.Disc(45, 3, 2.5f, kGold);
+  s.Polygon({{1, 27}, {6, 24}, {34, 21}, {34, 26}, {6, 27}}, kSteel);  // blade
+  s.Polygon({{6, 27}, {34, 26}, {34, 24}, {6, 26}}, kSteelDark);
+  s.Line(7, 25, 32, 23, kWhite);
+  s.Polygon({{34, 15}, {37, 15}, {38, 33}, {35, 33}}, kGold);         // crossguard
+  s.Polygon({{36, 15}, {37, 15}, {38, 33}, {37, 33}}, kGoldDark);
+  s.Polygon({{38, 21}, {44, 21}, {44, 26}, {38, 26}}, kLeather);       // grip
+  s.Line(40, 21, 40, 26, kLeatherDark);
+  s.Line(42, 21, 42, 26, kLeatherDark);
+  s.Disc(45.5f, 23.5f, 2.5f, kGold);                                   // pommel
+  s.Set(35, 17, kCream);
   s.OutlineOutside(kOutline);
   c.Blit(s, 0, 0);
-  // A four-point glint on the blade.
-  c.Set(17, 24, kWhite);
-  c.Set(16, 24, kCream);
-  c.Set(18, 24, kCream);
-  c.Set(17, 23, kCream);
-  c.Set(17, 25, kCream);
+  // A four-point glint near the tip.
+  for (auto [x, y, col] : {std::tuple{8, 20, kWhite}, {7, 20, kCream}, {9, 20, kCream}, {8, 19, kCream}, {8, 21, kCream},
+                           {8, 18, kGold}, {8, 22, kGold}, {6, 20, kGold}, {10, 20, kGold}})
+    c.Set(x, y, col);
   return c;
 }
 
