@@ -8,6 +8,7 @@
 
 #include "platform/AudioOutput.h"
 #include "platform/Backend.h"
+#include "platform/Fatal.h"
 #include "platform/FramePacer.h"
 #include "platform/KeyTable.h"
 #include "platform/Keyboard.h"
@@ -31,6 +32,14 @@ class WindowBackend : public Backend {
     // SIGTERM belongs to the program's own fatal-signal handling.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!videoReady_) initError_ = SDL_GetError();
+    if (videoReady_ && InvisibleDriver()) {
+      // With no display SDL falls back to a driver that shows nothing; the
+      // game would then run unseen. Only take it when asked for by name.
+      initError_ = "no display to show it on";
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      videoReady_ = false;
+    }
     if (videoReady_) SDL_DisableScreenSaver();
     StartAudio(true);
   }
@@ -42,12 +51,15 @@ class WindowBackend : public Backend {
     SDL_Quit();
   }
 
+  // A game without its window cannot go on (it would run unseen and never be
+  // asked to close), so a window the system refuses is a fatal error.
   bool OpenWindow(int width, int height, int refreshRate, const std::string& caption) override {
     CloseWindow();
-    if (!videoReady_ || width <= 0 || height <= 0) return false;
+    if (width <= 0 || height <= 0) return false;
+    if (!videoReady_) RuntimeError(std::string("Cannot open the window: ") + initError_);
     window_ = SDL_CreateWindow(caption.c_str(), kWindowPosition, kWindowPosition, width, height,
                                SDL_WINDOW_SHOWN);
-    if (!window_) return false;
+    if (!window_) RuntimeError(std::string("Cannot open the window: ") + SDL_GetError());
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_) {
@@ -55,8 +67,9 @@ class WindowBackend : public Backend {
                                    width, height);
     }
     if (!texture_) {
+      std::string error = SDL_GetError();
       CloseWindow();
-      return false;
+      RuntimeError("Cannot open the window: " + error);
     }
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     width_ = width;
@@ -145,6 +158,13 @@ class WindowBackend : public Backend {
   }
 
   // A code reached by two keys (generic Shift) stays held while either is.
+  static bool InvisibleDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    return !wanted || SDL_strcasecmp(wanted, driver) != 0;
+  }
+
   static bool AnotherKeyHolds(int virtualKey, int released, const Uint8* state) {
     for (int scancode : ScancodesForVirtualKey(virtualKey)) {
       if (scancode != released && state[scancode]) return true;
@@ -154,6 +174,7 @@ class WindowBackend : public Backend {
 
   FramePacer pacer_;
   bool videoReady_ = false;
+  std::string initError_;
   bool cursorHidden_ = false;
   bool terminate_ = false;
   SDL_Window* window_ = nullptr;

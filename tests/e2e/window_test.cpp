@@ -39,3 +39,18 @@ INSTANTIATE_TEST_SUITE_P(CloseRequests, WindowTest,
                          [](const ::testing::TestParamInfo<Run>& run) { return std::string(run.param.mode); });
 
 }  // namespace
+
+namespace {
+
+// Without a display there is no window to play in: a fatal error, not a
+// game running unseen.
+TEST(WindowlessTest, GameWithoutADisplayEndsWithTheFatalError) {
+  const std::string game = e2e::BinPath("varnholt");
+  if (!std::filesystem::exists(game)) GTEST_SKIP() << "no game executable at " << game;
+  e2e::CommandResult result = e2e::RunCommand("timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " +
+                                              e2e::Quote(game));
+  EXPECT_EQ(result.status, 255) << result.err;
+  EXPECT_NE(result.err.find("Cannot open the window: "), std::string::npos) << result.err;
+}
+
+}  // namespace
