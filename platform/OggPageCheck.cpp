@@ -67,43 +67,32 @@ bool CheckOggPages(const uint8_t* data, size_t size, std::string* error) {
   uint32_t serial = 0;
   uint32_t sequence = 0;
   size_t pageCount = 0;
+  auto fail = [&](const char* what) {
+    *error = "page " + std::to_string(pageCount) + ": " + what;
+    return false;
+  };
   for (size_t pos = 0; pos < size; ++pageCount) {
     const uint8_t* page = data + pos;
     size_t left = size - pos;
-    std::string where = "page " + std::to_string(pageCount) + ": ";
     if (left < kHeaderSize || std::memcmp(page, "OggS", 4) != 0 || page[4] != 0) {
-      *error = where + "no page header";
-      return false;
+      return fail("no page header");
     }
     size_t segments = page[26];
-    if (left < kHeaderSize + segments) {
-      *error = where + "truncated";
-      return false;
-    }
+    if (left < kHeaderSize + segments) return fail("truncated");
     size_t bodySize = 0;
     for (size_t i = 0; i < segments; ++i) bodySize += page[kHeaderSize + i];
     size_t pageSize = kHeaderSize + segments + bodySize;
-    if (left < pageSize) {
-      *error = where + "truncated";
-      return false;
-    }
-    if (PageCrc(page, pageSize) != U32(page + 22)) {
-      *error = where + "checksum mismatch";
-      return false;
-    }
+    if (left < pageSize) return fail("truncated");
+    if (PageCrc(page, pageSize) != U32(page + 22)) return fail("checksum mismatch");
     uint8_t flags = page[5];
     uint32_t pageSerial = U32(page + 14);
     uint32_t pageSequence = U32(page + 18);
     if (!inStream) {
-      if (!(flags & kFlagBegin) || (flags & kFlagContinued)) {
-        *error = where + "a stream does not start here";
-        return false;
-      }
+      if (!(flags & kFlagBegin) || (flags & kFlagContinued)) return fail("a stream does not start here");
       inStream = true;
       serial = pageSerial;
     } else if (pageSerial != serial || (flags & kFlagBegin) || pageSequence != sequence + 1) {
-      *error = where + "out of sequence";
-      return false;
+      return fail("out of sequence");
     }
     sequence = pageSequence;
     if (flags & kFlagEnd) inStream = false;
