@@ -117,7 +117,7 @@ Canvas Mountains(const ArtText&) {
   Canvas c(160, 144);
   // Far range: pale, bluish, snow on the peaks. It falls away in the middle
   // so that the sky shows through the pass the rider comes over.
-  auto far = Ridge(160, {{0, 70}, {18, 52}, {34, 40}, {50, 62}, {60, 96}, {68, 140}, {92, 140}, {100, 100},
+  auto far = Ridge(160, {{0, 70}, {18, 52}, {34, 40}, {50, 62}, {58, 94}, {64, 120}, {70, 140}, {90, 140}, {96, 120}, {102, 98},
                          {114, 74}, {130, 58}, {146, 70}, {160, 64}}, 3.0f, 41);
   {
     std::vector<float> l(far.begin(), far.begin() + 80), r(far.begin() + 80, far.end());
@@ -128,7 +128,7 @@ Canvas Mountains(const ArtText&) {
     c.Blit(fr, 80, 0);
   }
   // Middle range, darker, its inner slopes lit by the moon over the pass.
-  auto mid = Ridge(160, {{0, 92}, {16, 84}, {36, 98}, {56, 118}, {64, 140}, {96, 140}, {104, 118}, {124, 98},
+  auto mid = Ridge(160, {{0, 92}, {16, 84}, {36, 98}, {54, 114}, {64, 128}, {72, 140}, {88, 140}, {96, 128}, {106, 114}, {124, 98},
                          {146, 88}, {160, 94}}, 2.0f, 43);
   std::vector<float> mid_left(mid.begin(), mid.begin() + 80), mid_right(mid.begin() + 80, mid.end());
   Canvas left(80, 144), right(80, 144);
@@ -141,6 +141,19 @@ Canvas Mountains(const ArtText&) {
   // Foreground hill crest: the rider comes over it at x 72-88, row ~124.
   auto near = Ridge(160, {{0, 110}, {30, 116}, {60, 124}, {80, 126}, {100, 123}, {130, 114}, {160, 106}}, 1.5f, 45);
   FillRange(c, near, 144, {{38, 24, 62}, {24, 14, 44}}, 46);
+  // A moonlit track winding down from the pass toward the viewer.
+  for (int y = 0; y < 144; ++y) {
+    const float crest = near[80];
+    if (y < crest) continue;
+    const float t = (y - crest) / (144 - crest);
+    const float cx = 80 + std::sin(t * 3.0f) * 6 * t;
+    const float half = 2 + t * 14;
+    for (int x = static_cast<int>(cx - half); x <= static_cast<int>(cx + half); ++x) {
+      if (y < near[static_cast<size_t>(x)]) continue;
+      const float edge = std::fabs(x + 0.5f - cx) / half;
+      c.Set(x, y, Dither(x, y, 1.2f - edge) ? Color{74, 60, 112} : Color{52, 38, 84});
+    }
+  }
   // Pines on the crest, clear of the rider's column.
   const Color pine{18, 10, 34}, pine_rim{70, 56, 112};
   for (int tx : {6, 14, 22, 118, 128, 136, 146, 154}) {
