@@ -52,6 +52,8 @@ void HairShade(Canvas& f) {
   f.Polygon({{54, 38}, {58, 28}, {64, 26}, {58, 34}}, kHairLight);
   for (auto [x0, y0, x1, y1] : {std::tuple{70, 20, 96, 30}, {90, 16, 120, 26}, {100, 32, 130, 38}, {64, 30, 88, 34}})
     f.Line(x0, y0, x1, y1, kHairDark);
+  for (auto [x0, y0, x1, y1] : {std::tuple{66, 18, 84, 12}, {60, 26, 72, 20}, {88, 22, 108, 24}, {104, 14, 120, 18}})
+    f.Line(x0, y0, x1, y1, kHairLight);
 }
 
 void Face(Canvas& f) {
@@ -190,7 +192,21 @@ Canvas Panorama(const ArtText&) {
     HairShade(f);
     Face(f);
   }, false);
-  layer(Fringe, false);
+  // The fringe is outlined only where it lies over the face, not the hair.
+  {
+    Canvas part(160, 256);
+    Fringe(part);
+    Canvas edged = part;
+    edged.OutlineOutside(kOutline);
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 160; ++x) {
+        if (edged.IsMask(x, y)) continue;
+        const Color under = c.Get(x, y);
+        const bool outline = part.IsMask(x, y);
+        if (outline && (under == kHair || under == kHairDark || under == kHairLight)) continue;
+        c.Set(x, y, edged.Get(x, y));
+      }
+  }
   layer(UpperArm, true);
   layer(Forearm, true);
   layer(ArmAndSword, false);
