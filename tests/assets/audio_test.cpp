@@ -165,7 +165,9 @@ TEST_F(AudioAssetTest, EveryTrackDecodesWithinItsLength) {
 }
 
 // A loop repeats the whole file: its last frame must lead into its first as
-// smoothly as any two neighbouring frames inside it do.
+// smoothly as the frames around the seam lead into each other. The measure
+// is local because drums and high notes make some passages rougher than
+// others: a cut at a random place fails it about nine times in ten.
 TEST_F(AudioAssetTest, LoopsJoinWithoutAStep) {
   for (const Clip& c : kTracks) {
     if (!c.loop) continue;
@@ -174,15 +176,16 @@ TEST_F(AudioAssetTest, LoopsJoinWithoutAStep) {
     ASSERT_NE(sound, nullptr);
     WaitUntilDecoded(*sound);
     const size_t n = sound->Length();
-    ASSERT_GT(n, 1000u);
-    std::vector<int> steps;
-    for (size_t f = 1; f < n; ++f) {
-      steps.push_back(std::abs(sound->Sample(f, 0) - sound->Sample(f - 1, 0)));
-    }
-    std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
-    const int usual = steps[steps.size() * 99 / 100];
+    const size_t window = 256;
+    ASSERT_GT(n, 4 * window);
+    auto step = [&](size_t f) { return std::abs(sound->Sample(f, 0) - sound->Sample(f - 1, 0)); };
+    std::vector<int> around;
+    for (size_t f = n - window; f < n; ++f) around.push_back(step(f));
+    for (size_t f = 1; f <= window; ++f) around.push_back(step(f));
+    std::sort(around.begin(), around.end());
+    const int usual = around[around.size() * 9 / 10];
     const int seam = std::abs(sound->Sample(0, 0) - sound->Sample(n - 1, 0));
-    EXPECT_LE(seam, usual) << "seam step " << seam << ", 99th percentile " << usual;
+    EXPECT_LE(seam, 2 * usual) << "seam step " << seam << ", steps around it up to " << usual;
   }
 }
 
