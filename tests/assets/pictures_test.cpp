@@ -183,6 +183,51 @@ TEST(Pictures, PixelArtToolRejectsBrokenSources) {
   fs::remove_all(dir);
 }
 
+// The cell operations of the text format, each checked on a 2 x 2 cell:
+// mirror, a quarter turn, a wrapping shift with recolouring, an overlay grid
+// and a darkened copy of the whole picture.
+TEST(Pictures, PixelArtToolAppliesCellOperations) {
+  ASSERT_TRUE(fs::exists(kPixelArtTool)) << kPixelArtTool;
+  const fs::path dir = fs::temp_directory_path() /
+                       ("pixelart_ops_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "src");
+  std::ofstream(dir / "src" / "ops.txt") << "sheet ops.png 10 2 2 2\n"
+                                            "color a 10 0 0\ncolor b 20 0 0\ncolor c 30 0 0\n"
+                                            "cell 0\nab\nc.\n"
+                                            "cell 1 = 0 mirror\n"
+                                            "cell 2 = 0 rot\n"
+                                            "cell 3 = 0 shift 1 0 recolor a>c\n"
+                                            "cell 4 = 0 +\n.a\nbb\n";
+  std::ofstream(dir / "src" / "dark.txt") << "sheet dark.png 10 2 2 2\nderive ops.png scale 0.5 1 0\n";
+  const std::string command = "\"" + kPixelArtTool.string() + "\" \"" + (dir / "src").string() + "\" \"" +
+                              (dir / "out").string() + "\" >/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const auto ops = platform::LoadPixelBufferPNG((dir / "out" / "ops.png").string());
+  const auto dark = platform::LoadPixelBufferPNG((dir / "out" / "dark.png").string());
+  fs::remove_all(dir);
+  ASSERT_TRUE(ops && dark);
+
+  const uint32_t a = 0x0A0000, b = 0x140000, c = 0x1E0000, o = kMask;
+  struct Case {
+    const char* what;
+    int cell;
+    uint32_t expected[4];  // top left, top right, bottom left, bottom right; o = transparent
+  };
+  const Case cases[] = {
+      {"drawn", 0, {a, b, c, o}},
+      {"mirror", 1, {b, a, o, c}},
+      {"quarter turn clockwise", 2, {c, a, o, b}},
+      {"shift right, wrapping, then a to c", 3, {b, c, o, c}},
+      {"overlay keeps what '.' leaves", 4, {a, a, b, b}},
+  };
+  for (const Case& k : cases)
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(Rgb(*ops, k.cell * 2 + i % 2, i / 2), k.expected[i]) << k.what << ", pixel " << i;
+  EXPECT_EQ(Rgb(*dark, 0, 0), 0x050000u) << "red halved, blue dropped";
+  EXPECT_EQ(Rgb(*dark, 1, 1), kMask) << "transparent stays transparent";
+}
+
 // Cells the game draws must hold a drawing; a blank one would make a pose,
 // glyph or tile vanish in play.
 TEST(Pictures, CellsTheGameDrawsAreDrawn) {
