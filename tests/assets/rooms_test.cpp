@@ -175,6 +175,39 @@ TEST(Rooms, EveryOpenEdgeLeadsToARoomWithFiles) {
   }
 }
 
+TEST(Rooms, EveryWayIntoARoomLeadsToEveryWayOut) {
+  for (const auto& [n, room] : AllRooms()) {
+    // The visible cells on the room's open edges.
+    std::vector<std::pair<int, int>> doors;
+    for (int r = 0; r <= 6; ++r) {
+      if (Walkable(room, r, 0)) doors.push_back({r, 0});
+      if (Walkable(room, r, 9) && Walkable(room, r, 10)) doors.push_back({r, 9});
+    }
+    for (int c = 0; c <= 9; ++c) {
+      if (Walkable(room, 0, c)) doors.push_back({0, c});
+      if (Walkable(room, 7, c) && Walkable(room, 8, c)) doors.push_back({7, c});
+    }
+    if (doors.empty()) continue;
+    std::set<std::pair<int, int>> seen{doors[0]};
+    std::queue<std::pair<int, int>> todo;
+    todo.push(doors[0]);
+    while (!todo.empty()) {
+      auto [r, c] = todo.front();
+      todo.pop();
+      const int dr[] = {-1, 1, 0, 0}, dc[] = {0, 0, -1, 1};
+      for (int d = 0; d < 4; ++d) {
+        int rr = r + dr[d], cc = c + dc[d];
+        if (rr < 0 || rr > 7 || cc < 0 || cc > 9 || !Walkable(room, rr, cc)) continue;
+        if (seen.insert({rr, cc}).second) todo.push({rr, cc});
+      }
+    }
+    for (auto door : doors) {
+      EXPECT_TRUE(seen.count(door)) << "room " << n << ": the opening at row " << door.first << ", column "
+                                    << door.second << " is cut off from the others";
+    }
+  }
+}
+
 TEST(Rooms, HiddenCellsMatchTheNeighboursForSeamlessScrolls) {
   auto rooms = AllRooms();
   for (const auto& [n, room] : rooms) {
