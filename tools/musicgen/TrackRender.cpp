@@ -1,7 +1,10 @@
 #include "TrackRender.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 #include "Drums.h"
 #include "NoteName.h"
@@ -67,6 +70,19 @@ std::vector<double> RenderNote(const Voice& v, int midi, double gateSeconds, dou
   return out;
 }
 
+// A loop is circular, so it may start anywhere without a seam. Starting it
+// up to 2 ms before its first beat, at the quietest sample there, lets it
+// begin from silence without a click; its timing moves by no more than that.
+void StartNearZero(std::vector<double>& loop) {
+  const size_t n = loop.size();
+  const size_t search = std::min(n - 1, static_cast<size_t>(0.002 * kSampleRate));
+  size_t best = 0;
+  for (size_t k = 1; k <= search; ++k) {
+    if (std::fabs(loop[n - k]) < std::fabs(loop[(n - best) % n])) best = k;
+  }
+  std::rotate(loop.begin(), loop.begin() + static_cast<long>((n - best) % n), loop.end());
+}
+
 }  // namespace
 
 std::vector<float> RenderTrack(const Track& track) {
@@ -94,9 +110,16 @@ std::vector<float> RenderTrack(const Track& track) {
       MixAt(dry, send, tap, track.loop, gain);
     }
   }
+  if (track.loop) StartNearZero(dry);
   double peak = 0.0;
   for (double s : dry) peak = std::fmax(peak, std::fabs(s));
-  const double norm = peak > 0.0 ? track.peak / peak : 0.0;
+  double norm = peak > 0.0 ? track.peak / peak : 0.0;
+  if (track.gain > 0.0) {
+    norm = track.gain;
+    if (peak * norm >= 0.99) {
+      throw std::runtime_error("gain " + std::to_string(norm) + " clips: the peak would be " + std::to_string(peak * norm));
+    }
+  }
   std::vector<float> out(total);
   const double seconds = static_cast<double>(total) / kSampleRate;
   for (size_t i = 0; i < total; ++i) {

@@ -1,4 +1,5 @@
-// Renders a track into mono samples at 44100 Hz, normalised to its peak.
+// Renders a track into mono samples at 44100 Hz, normalised to its peak or
+// scaled by its fixed gain.
 #pragma once
 
 #include <vector>
@@ -7,6 +8,7 @@
 
 namespace musicgen {
 
+// Throws std::runtime_error when a fixed gain would clip.
 std::vector<float> RenderTrack(const Track& track);
 
 }  // namespace musicgen

@@ -112,6 +112,8 @@ Track ParseTrack(const std::string& name, const std::string& text) {
       t.fadeOut = ToNumber(one(), number);
     } else if (key == "peak") {
       t.peak = ToNumber(one(), number);
+    } else if (key == "gain") {
+      t.gain = ToNumber(one(), number);
     } else if (key == "echo") {
       const audiosynth::Params p(std::vector<std::string>(words.begin() + 1, words.end()));
       t.echoDelayBeats = p.Number("delay", 0.0);

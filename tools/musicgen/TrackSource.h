@@ -7,6 +7,9 @@
 //   loop yes|no              a loop wraps every tail around to its start
 //   fadein 0.5  fadeout 1.5  seconds (not for loops)
 //   peak 0.55                the loudest sample after normalising
+//   gain 0.3                 a fixed gain instead (tracks that follow each
+//                            other keep their balance); the peak must stay
+//                            below 1
 //   echo delay=0.75 feedback=0.35     delay in beats, for voices with echo=
 //   voice NAME wave=... vol= attack= decay= sustain= release= duty=
 //         vibrato=rate:semitones vibdelay= detune=cents lowpass= echo=
@@ -46,6 +49,7 @@ struct Track {
   bool loop = false;
   double fadeIn = 0.0, fadeOut = 0.0;
   double peak = 0.55;
+  double gain = 0.0;  // when above 0, used in place of normalising to `peak`
   double echoDelayBeats = 0.0, echoFeedback = 0.0;
   std::vector<Voice> voices;
 
