@@ -119,12 +119,18 @@ TEST(Pictures, EveryPictureHasItsSizeAndCellGrid) {
   for (const Sheet& s : kSheets) {
     SCOPED_TRACE(s.name);
     const auto whole = platform::LoadImage(Embedded(s.name));
-    ASSERT_TRUE(whole) << "missing or not a PNG";
+    if (!whole) {
+      ADD_FAILURE() << "missing or not a PNG";  // go on, so every missing picture is named
+      continue;
+    }
     EXPECT_EQ(whole->Width(), s.width);
     EXPECT_EQ(whole->Height(), s.height);
     if (s.cellWidth == 0) continue;
     const auto cells = platform::LoadAnimImage(Embedded(s.name), s.cellWidth, s.cellHeight, s.first, s.count);
-    ASSERT_TRUE(cells) << "fewer cells than " << s.first + s.count;
+    if (!cells) {
+      ADD_FAILURE() << "fewer cells than " << s.first + s.count;
+      continue;
+    }
     EXPECT_EQ(cells->FrameCount(), s.count);
     EXPECT_EQ(cells->Width(), s.cellWidth);
     EXPECT_EQ(cells->Height(), s.cellHeight);
