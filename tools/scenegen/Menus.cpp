@@ -50,6 +50,9 @@ Canvas FileSelect(const ArtText& art) {
       const int u = (x + y) % 16, v = (x - y + 160) % 16;
       Color col = (u < 8) == (v < 8) ? kBack1 : kBack2;
       if (u == 0 || v == 0) col = kBack3;
+      // Darker toward the corners, so the menu in the middle stands out.
+      const float dx = (x + 0.5f - 80) / 80, dy = (y + 0.5f - 72) / 72;
+      if (Dither(x, y, (dx * dx + dy * dy - 0.55f) * 1.5f)) col = Mix(col, kBack3, 0.6f);
       c.Set(x, y, col);
     }
   const Lettering text(art);
