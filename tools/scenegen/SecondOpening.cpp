@@ -136,18 +136,23 @@ Canvas RelicRoom(const ArtText&) {
 
 Canvas Torches(const ArtText&) {
   Canvas c(64, 8);
+  // Four flickers: the flame leans and its tongues change from step to step.
+  const float lean[4] = {0.0f, 1.2f, 0.3f, -1.0f};
+  const float height[4] = {8.0f, 7.0f, 8.5f, 7.5f};
   for (int k = 0; k < 4; ++k) {
-    const float sway = std::sin(k * 1.57f) * 1.2f;
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 16; ++x) {
-        const float t = y / 7.0f;  // 0 top .. 1 base
-        const float half = 0.6f + t * 3.2f - (t > 0.85f ? (t - 0.85f) * 8 : 0);
-        const float cx = 8 + sway * (1 - t);
-        const float d = std::fabs(x + 0.5f - cx) / std::max(0.5f, half);
-        if (d > 1.0f) continue;
-        const float heat = (1 - d) * (0.3f + t * 0.9f) + (Hash01(x, y, 90 + k) - 0.5f) * 0.3f;
-        c.Set(16 * k + x, y, heat > 0.75f ? kFire1 : heat > 0.5f ? kFire2 : heat > 0.25f ? kFire3 : kFire4);
+        const float t = (y + 0.5f) / 8.0f;  // 0 top .. 1 base
+        const float body = std::sqrt(std::max(0.0f, (t - (1 - height[k] / 8.0f)) / (height[k] / 8.0f)));
+        const float half = 0.5f + body * 4.2f - (t > 0.88f ? (t - 0.88f) * 14 : 0);
+        const float cx = 8 + lean[k] * (1 - t) * (1 - t) * 2;
+        const float d = std::fabs(x + 0.5f - cx) / std::max(0.3f, half);
+        if (d > 1.0f || half <= 0.3f) continue;
+        const float heat = (1 - d) * (0.35f + t * 0.8f) + (Hash01(x, y, 90 + k) - 0.5f) * 0.25f;
+        c.Set(16 * k + x, y, heat > 0.7f ? kFire1 : heat > 0.45f ? kFire2 : heat > 0.22f ? kFire3 : kFire4);
       }
+    // A spark above some of the flames.
+    if (k % 2 == 1) c.Set(16 * k + 8 + (k == 1 ? 2 : -2), 0, kFire2);
   }
   return c;
 }
