@@ -211,6 +211,18 @@ Canvas Panorama(const ArtText&) {
   layer(Forearm, true);
   layer(ArmAndSword, false);
   layer(Fist, false);
+  // The dawn catches the tip of the blade.
+  for (int d = 1; d <= 4; ++d) {
+    const Color ray = d <= 2 ? kWhite : Color{248, 232, 176};
+    c.Set(52 - d, 8, ray);
+    c.Set(52 + d, 8, ray);
+    c.Set(52, 8 - d, ray);
+    c.Set(52, 8 + d, ray);
+  }
+  c.Set(51, 7, kWhite);
+  c.Set(53, 9, kWhite);
+  c.Set(53, 7, kWhite);
+  c.Set(51, 9, kWhite);
   return c;
 }
 
