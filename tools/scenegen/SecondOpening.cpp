@@ -61,9 +61,24 @@ Canvas RelicRoom(const ArtText&) {
   for (int y = 0; y < 24; ++y)
     for (int x = 60; x < 100; ++x)
       if (Hash01(x, y, 82) < 0.03f) c.Set(x, y, Color{200, 192, 240});
+  c.Disc(90, 8, 4, Color{248, 240, 208});
+  c.Disc(92, 7, 3.5f, kNightSky);
   c.Frame(59, -1, 42, 26, Color{120, 100, 120});
   // Floor: large slabs, the carpet up the aisle.
   StoneBlocks(c, 0, 72, 256, 256, 24, 16, kFloor, kFloorLit, kFloorDark, 83);
+  // Banners on the back wall either side of the window, above the dais.
+  for (int bx : {28, 116}) {
+    c.FillRect(bx, 0, 16, 18, Color{120, 32, 56});
+    c.FillRect(bx + 12, 0, 4, 18, Color{88, 24, 48});
+    c.FillRect(bx, 0, 16, 2, kCarpetTrim);
+    c.Polygon({{static_cast<float>(bx), 18}, {bx + 16.0f, 18}, {bx + 8.0f, 23}}, Color{120, 32, 56});
+    c.Polygon({{bx + 12.0f, 18}, {bx + 16.0f, 18}, {bx + 8.0f, 23}, {bx + 8.0f, 21}}, Color{88, 24, 48});
+    // The relic's emblem: a cyan diamond.
+    c.Polygon({{bx + 8.0f, 4}, {bx + 12.0f, 10}, {bx + 8.0f, 16}, {bx + 4.0f, 10}}, kRelic3);
+    c.Polygon({{bx + 8.0f, 4}, {bx + 8.0f, 16}, {bx + 4.0f, 10}}, kRelic2);
+    c.Line(bx, 0, bx, 17, kMortar);
+    c.Line(bx + 15, 0, bx + 15, 17, kMortar);
+  }
   // The altar dais under the relic pieces, two steps.
   c.FillRect(24, 24, 112, 36, Color{72, 60, 92});
   c.FillRect(24, 24, 112, 2, Color{120, 104, 136});
@@ -73,6 +88,16 @@ Canvas RelicRoom(const ArtText&) {
   c.FillRect(8, 66, 144, 8, Color{80, 64, 96});
   c.FillRect(8, 66, 144, 2, Color{128, 112, 144});
   c.FillRect(8, 73, 144, 1, kWallDark);
+  // Flagstones on the dais and a faint rune circle where the pieces meet.
+  for (int x = 24; x < 136; x += 14) c.Line(x, 26, x, 55, Color{64, 52, 84});
+  c.Line(24, 40, 135, 40, Color{64, 52, 84});
+  for (int y = 24; y < 58; ++y)
+    for (int x = 24; x < 136; ++x) {
+      const float u = (x + 0.5f - 80) / 44, v = (y + 0.5f - 40) / 15;
+      const float d = std::sqrt(u * u + v * v);
+      if (std::fabs(d - 1.0f) < 0.07f || (std::fabs(d - 0.8f) < 0.05f && Dither(x, y, 0.5f)))
+        c.Set(x, y, std::fabs(d - 1.0f) < 0.035f ? kRelic3 : kRelic4);
+    }
   // Three pedestals under the pieces at x 40, 72, 104 (y 32).
   for (int px : {40, 72, 104}) {
     c.FillRect(px + 2, 46, 12, 12, Color{104, 92, 124});
@@ -102,19 +127,6 @@ Canvas RelicRoom(const ArtText&) {
       c.FillRect(px + 4, ty + 7, 9, 1, ember);
       c.FillRect(px + 6, ty + 11, 5, 1, iron);
     }
-  }
-  // Banners hanging either side of the window.
-  for (int bx : {28, 116}) {
-    c.FillRect(bx, 0, 16, 40, Color{120, 32, 56});
-    c.FillRect(bx + 12, 0, 4, 40, Color{88, 24, 48});
-    c.FillRect(bx, 0, 16, 2, kCarpetTrim);
-    c.Polygon({{static_cast<float>(bx), 40}, {bx + 16.0f, 40}, {bx + 8.0f, 46}}, Color{120, 32, 56});
-    c.Polygon({{bx + 12.0f, 40}, {bx + 16.0f, 40}, {bx + 8.0f, 46}, {bx + 8.0f, 44}}, Color{88, 24, 48});
-    // The relic's emblem: a cyan diamond.
-    c.Polygon({{bx + 8.0f, 12}, {bx + 13.0f, 19}, {bx + 8.0f, 26}, {bx + 3.0f, 19}}, kRelic3);
-    c.Polygon({{bx + 8.0f, 12}, {bx + 8.0f, 26}, {bx + 3.0f, 19}}, kRelic2);
-    c.Line(bx, 0, bx, 39, kMortar);
-    c.Line(bx + 15, 0, bx + 15, 39, kMortar);
   }
   // Runes along the dais front, faintly aglow.
   for (int x = 28; x < 132; x += 8) {

@@ -158,6 +158,8 @@ Canvas Tree(const ArtText&) {
   // A hollow and a branch stub on the way up.
   c.Ellipse(86, 250, 4, 6, kOutline);
   c.Ellipse(86, 251, 3, 4, Color{40, 28, 36});
+  c.Set(85, 250, Color{248, 216, 96});  // someone peeks out of the hollow
+  c.Set(87, 250, Color{248, 216, 96});
   c.Polygon({{92, 200}, {128, 176}, {132, 180}, {94, 210}}, kBark);
   c.Line(94, 210, 132, 180, kBarkDark);
   c.Polygon({{68, 170}, {30, 150}, {28, 154}, {66, 180}}, kBark);
