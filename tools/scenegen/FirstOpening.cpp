@@ -26,6 +26,17 @@ Canvas Credits(const ArtText& art) {
   Canvas stars(160, 144);
   DrawStars(stars, 0.006f, {{96, 80, 144}, {136, 120, 184}, {200, 192, 232}}, 11, {{8, 40, 152, 112}});
   c.Blit(stars, 0, 0);
+  // A small moon high on the right and a far ridge along the foot.
+  for (int y = 10; y < 36; ++y)
+    for (int x = 120; x < 146; ++x)
+      if (std::hypot(x + 0.5f - 133, y + 0.5f - 23) < 10 && Dither(x, y, 0.35f)) c.Set(x, y, kHalo1);
+  c.Disc(133, 23, 6, kMoonMid);
+  c.Disc(132, 22, 5, kMoonLight);
+  c.Set(134, 25, kMoonShade);
+  c.Set(131, 21, kMoonMid);
+  auto ridge = Ridge(160, {{0, 132}, {22, 124}, {44, 130}, {70, 120}, {96, 131}, {124, 122}, {160, 129}}, 1.5f, 12);
+  FillRange(c, ridge, 144, {{12, 4, 28}, {12, 4, 28}}, 13);
+  for (int x = 0; x < 160; ++x) c.Set(x, static_cast<int>(std::ceil(ridge[static_cast<size_t>(x)])), Color{64, 48, 108});
   const Lettering text(art);
   const Color dim{160, 144, 200}, shadow{8, 0, 20};
   auto centred = [&](int y, const std::string& s, Color ink) {
