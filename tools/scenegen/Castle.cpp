@@ -17,24 +17,43 @@ constexpr Color kStone{216, 184, 168}, kStoneShade{152, 112, 128}, kStoneDark{96
 constexpr Color kRoof{88, 72, 144}, kRoofDark{56, 44, 104};
 constexpr Color kWindow{248, 216, 120};
 
+constexpr Color kSunRim{248, 224, 176}, kRoofLit{136, 112, 184};
+
+// Stone courses: every fourth row a broken darker line.
+void Courses(Canvas& c, int x, int y0, int w, int y1) {
+  for (int y = y0 + 3; y < y1; y += 4)
+    for (int i = x + 1; i < x + w - 1; ++i)
+      if (Dither(i, y, 0.6f)) {
+        const Color p = c.Get(i, y);
+        c.Set(i, y, p == kStone ? kStoneShade : p == kStoneShade ? kStoneDark : p);
+      }
+}
+
+// A round tower: the sun behind the castle's right lights its right edge.
 void Tower(Canvas& c, int x, int top, int w, int bottom, int roof_h) {
   c.FillRect(x, top, w, bottom - top, kStone);
-  c.FillRect(x + w - w / 3, top, w / 3, bottom - top, kStoneShade);
+  c.FillRect(x, top, w / 3, bottom - top, kStoneShade);
+  c.Line(x + w - 2, top, x + w - 2, bottom, kSunRim);
+  Courses(c, x, top, w, bottom);
   c.Line(x, top, x, bottom, kStoneDark);
   c.Line(x + w - 1, top, x + w - 1, bottom, kStoneDark);
+  c.FillRect(x, top, w, 2, kStoneDark);  // shadow under the roof's rim
   // Conical roof with a little flag.
   c.Polygon({{x - 2.0f, static_cast<float>(top)}, {x + w / 2.0f, static_cast<float>(top - roof_h)},
              {x + w + 2.0f, static_cast<float>(top)}},
             kRoof);
-  c.Polygon({{x + w / 2.0f, static_cast<float>(top - roof_h)}, {x + w + 2.0f, static_cast<float>(top)},
-             {x + w / 2.0f + 1, static_cast<float>(top)}},
+  c.Polygon({{x - 2.0f, static_cast<float>(top)}, {x + w / 2.0f, static_cast<float>(top - roof_h)},
+             {x + w / 2.0f - 1, static_cast<float>(top)}},
             kRoofDark);
+  c.Line(x + w / 2 + 1, top - roof_h + 2, x + w + 1, top - 1, kRoofLit);
   c.Line(x + w / 2, top - roof_h - 6, x + w / 2, top - roof_h, kStoneDark);
   c.FillRect(x + w / 2 + 1, top - roof_h - 6, 5, 3, Color{216, 56, 64});
-  // Windows, lit warm by the sunrise.
+  c.Set(x + w / 2 + 5, top - roof_h - 4, Color{216, 56, 64});
+  // Windows, lit warm from inside.
   for (int wy = top + 5; wy < bottom - 6; wy += 9) {
     c.FillRect(x + w / 2 - 1, wy, 2, 4, kWindow);
     c.Set(x + w / 2 - 1, wy, kStoneDark);
+    c.Set(x + w / 2, wy, kStoneDark);
   }
 }
 
@@ -60,9 +79,13 @@ Canvas CastleView(const ArtText&) {
   FillRange(c, hill, 144, hill_style, 67);
   c.FillRect(50, 80, 54, 22, kStone);                 // curtain wall
   c.FillRect(50, 96, 54, 6, kStoneShade);
+  Courses(c, 50, 80, 54, 96);
   for (int x = 50; x < 104; x += 4) c.FillRect(x, 77, 2, 3, kStone);  // battlements
   c.FillRect(72, 88, 10, 14, kStoneDark);             // gate
   c.Disc(77, 88, 5, kStoneDark);
+  for (int gx = 73; gx < 82; gx += 2) c.Line(gx, 86, gx, 101, Color{72, 48, 72});  // portcullis
+  c.Line(72, 92, 81, 92, Color{72, 48, 72});
+  c.Line(72, 97, 81, 97, Color{72, 48, 72});
   Tower(c, 44, 70, 10, 102, 14);
   Tower(c, 100, 72, 10, 102, 12);
   Tower(c, 66, 52, 12, 80, 18);                       // keep
