@@ -73,8 +73,11 @@ void GameManager::RunPass() {
   if (platform::KeyHit(gKeys.speed) == 1) {
     SetRefreshRate(gRefreshRate == kFastRate ? kNormalRate : kFastRate);
   }
-  if (gCurrentState) gCurrentState->Update();
-  if (gCurrentState) gCurrentState->Draw();
+  // A state that makes another one current from its own Update or Draw may
+  // be held by nothing else (the opening parts are not in the list of
+  // states): keep it alive until its call returns.
+  if (const StatePtr updating = gCurrentState) updating->Update();
+  if (const StatePtr drawing = gCurrentState) drawing->Draw();
 
   int active = 0;
   gStates->ForEach<State>([&active](const std::shared_ptr<State>& state) {

@@ -11,7 +11,8 @@ GameState::~GameState() = default;
 int GameState::Update() {
   if (_canupdate == 0) return 0;
   if (_herostatus) UpdateHeroStatus(*_herostatus);
-  if (_event) UpdateEvent(*_event);
+  // Held for the call: a scene may replace the state's scene while it runs.
+  if (const auto event = _event) UpdateEvent(*event);
   UpdateFrames();
   UpdateActors();
   UpdateMisc();

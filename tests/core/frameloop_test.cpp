@@ -176,6 +176,44 @@ TEST(FrameLoop, NewStateDrawsInThePassItBecameCurrent) {
   ResetGameValues();
 }
 
+// What happened to HandOver states, in order (kept outside the states, so
+// that nothing reads a state after it is gone).
+std::vector<std::string> gHandOverLog;
+
+// A state that nothing but the current-state reference holds (as the opening
+// parts are) and that makes a new state current from its Update or its Draw,
+// going on with its own work afterwards.
+struct HandOver : State {
+  explicit HandOver(bool inDraw) : switchInDraw(inDraw) {}
+  ~HandOver() override { gHandOverLog.push_back("destroyed"); }
+  int Update() override {
+    if (!switchInDraw) SwitchAway();
+    return 0;
+  }
+  int Draw() override {
+    if (switchInDraw) SwitchAway();
+    return 0;
+  }
+  static void SwitchAway() {
+    gCurrentState = std::make_shared<State>();
+    gHandOverLog.push_back("still running");
+  }
+  bool switchInDraw;
+};
+
+TEST(FrameLoop, StateThatHandsOverLivesUntilItsCallReturns) {
+  for (bool inDraw : {false, true}) {
+    coretest::StartHeadless();
+    gHandOverLog.clear();
+    gCurrentState = std::make_shared<HandOver>(inDraw);
+    GameManager().RunPass();
+    EXPECT_EQ(gHandOverLog, (std::vector<std::string>{"still running", "destroyed"}))
+        << (inDraw ? "in Draw" : "in Update");
+    EXPECT_EQ(StateClassName(*gCurrentState), "State");
+  }
+  ResetGameValues();
+}
+
 TEST(FrameLoop, ActiveStatesAreCountedAndCleared) {
   struct Case {
     int active;
