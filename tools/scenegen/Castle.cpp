@@ -67,6 +67,14 @@ Canvas CastleView(const ArtText&) {
   DrawCloud(c, 40, 40, 44, 6, {{216, 150, 160}, {248, 208, 184}, {168, 112, 150}, 1.0f}, 61);
   DrawCloud(c, 160, 56, 40, 5, {{232, 168, 152}, {248, 224, 184}, {184, 120, 140}, 1.0f}, 62);
   DrawCloud(c, 100, 24, 30, 4, {{160, 128, 176}, {216, 184, 200}, {120, 100, 160}, 1.0f}, 63);
+  // A few birds far off over the hills.
+  for (auto [bx, by] : {std::pair{150, 38}, {160, 44}, {143, 47}}) {
+    c.Set(bx - 2, by - 1, Color{96, 64, 112});
+    c.Set(bx - 1, by, Color{96, 64, 112});
+    c.Set(bx, by - 1, Color{96, 64, 112});
+    c.Set(bx + 1, by, Color{96, 64, 112});
+    c.Set(bx + 2, by - 1, Color{96, 64, 112});
+  }
   // Far hills in haze.
   auto far = Ridge(192, {{0, 96}, {40, 88}, {80, 98}, {130, 90}, {192, 94}}, 2, 64);
   RangeStyle haze{{172, 124, 158}, {158, 114, 152}};
