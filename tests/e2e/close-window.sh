@@ -13,9 +13,11 @@ game=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
 # Xvfb picks a free display number itself and reports it, so that tests
-# running side by side never share a server.
+# running side by side never share a server. -noreset: by default the server
+# resets when its last client (the xdpyinfo probe below) leaves, and a game
+# connecting during that reset would find no display.
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 game_pid=""
 cleanup() {
@@ -25,11 +27,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "close-window: Xvfb did not start"; exit 90; }
 export DISPLAY=":$(head -n1 "$work/display")"
 
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || { echo "close-window: Xvfb does not answer on $DISPLAY"; exit 91; }
 
 # Under the sanitizers, leaks inside the X11, GL, D-Bus and ALSA libraries
@@ -39,8 +41,9 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 "$game" &
 game_pid=$!
 
+# Generous waits: a sanitizer build on a busy machine starts slowly.
 window=""
-for _ in $(seq 300); do
+for _ in $(seq 1200); do
   window=$(xdotool search --onlyvisible --name '^Varnholt' 2>/dev/null | head -n1)
   [ -n "$window" ] && break
   kill -0 "$game_pid" 2>/dev/null || break
@@ -68,7 +71,7 @@ sleep 1
 if [ "$mode" = zoom ]; then
   xdotool key --window "$window" 2 || exit 93
   zoomed=""
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     zoomed=$(xdotool search --onlyvisible --name '^Varnholt \(Zoomed 2x\)$' 2>/dev/null | head -n1)
     [ -n "$zoomed" ] && break
     sleep 0.1
@@ -84,12 +87,12 @@ case $mode in
   *) echo "close-window: unknown mode $mode"; exit 94 ;;
 esac
 
-for _ in $(seq 200); do
+for _ in $(seq 600); do
   kill -0 "$game_pid" 2>/dev/null || break
   sleep 0.1
 done
 if kill -0 "$game_pid" 2>/dev/null; then
-  echo "close-window: the game did not end within 20 s"
+  echo "close-window: the game did not end within 60 s"
   exit 95
 fi
 wait "$game_pid"
