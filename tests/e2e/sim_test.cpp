@@ -84,6 +84,7 @@ TEST_F(SimTest, BadCommandLinesAndKeyScriptsGiveAClearError) {
       {"--shot 3", "", "--shot needs FRAME:FILE.png"},
       {"--frobnicate", "", "unknown option \"--frobnicate\""},
       {"--keys /nonexistent/keys.txt", "", "cannot read key script"},
+      {"--root /nonexistent/folder", "", "cannot enter root folder \"/nonexistent/folder\""},
       {"--keys KEYS", "0 A down\n1 A sideways\n", "line 2: expected down or up"},
       {"--keys KEYS", "x A down\n", "line 1: frame \"x\""},
       {"--keys KEYS", "3 ESCAPE down\n", "line 1: unknown key \"ESCAPE\""},
