@@ -1,7 +1,8 @@
-// The book drop: Tolvra trips on a root and her book flies out of her hands.
-// The view pans from the right (the root) to the left, where it holds on the
-// flying book while the game waits for A; Tolvra falls in the middle part
-// (columns 96-159), which is always seen.
+// The book drop: Tolvra, walking right as she does in the room, trips on a
+// root and her book flies on ahead of her. The view pans from the right (the
+// book and its loose pages in flight) to the left, where it holds while the
+// game waits for A: Tolvra falling with her hands after the book, which
+// hangs in the columns 96-159 that are always seen.
 #include <cmath>
 
 #include "Noise.h"
@@ -86,11 +87,12 @@ void Root(Canvas& c) {
 }
 
 void SpeedLines(Canvas& c) {
-  // Streaks trailing from the book back toward her hands.
-  for (int k = 0; k < 8; ++k) {
-    const int y = 26 + k * 6 + static_cast<int>(Hash(k, 0, 174) % 4);
-    const int x0 = 78 + static_cast<int>(Hash(k, 1, 174) % 10), len = 10 + static_cast<int>(Hash(k, 2, 174) % 12);
-    c.Line(x0, y, x0 + len, y + len / 3, kWhite);
+  // Streaks behind the book, trailing back toward her hands at the lower left.
+  for (int k = 0; k < 6; ++k) {
+    const int x0 = 104 - k * 2 + static_cast<int>(Hash(k, 1, 174) % 6);
+    const int y0 = 46 + k * 5;
+    const int len = 6 + static_cast<int>(Hash(k, 2, 174) % 6);
+    c.Line(x0, y0, x0 - len, y0 + len * 2 / 3, kWhite);
   }
 }
 
@@ -106,28 +108,49 @@ void LoosePage(Canvas& c, float x, float y, float angle) {
   c.Blit(p, 0, 0);
 }
 
+// The book is drawn from a layout around (58, 38), scaled down and placed
+// where it flies, just ahead of her hands.
+Point BookPoint(float x, float y) {
+  constexpr float kScale = 0.8f;
+  return {124 + (x - 58) * kScale, 42 + (y - 38) * kScale};
+}
+
+std::vector<Point> BookShape(const std::vector<Point>& pts) {
+  std::vector<Point> out;
+  for (const Point& p : pts) out.push_back(BookPoint(p.x, p.y));
+  return out;
+}
+
+void BookLine(Canvas& c, float x0, float y0, float x1, float y1, Color col) {
+  const Point a = BookPoint(x0, y0), b = BookPoint(x1, y1);
+  c.Line(static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)), static_cast<int>(std::lround(b.x)),
+         static_cast<int>(std::lround(b.y)), col);
+}
+
 void Book(Canvas& c) {
   Canvas b(256, 144);
+  const Color text{168, 152, 136};
   // The book flung open, covers spread like wings, pages fanning out.
-  b.Polygon({{14, 46}, {40, 18}, {60, 36}, {36, 66}}, kBook);        // left cover
-  b.Polygon({{60, 36}, {88, 14}, {102, 44}, {70, 62}}, kBookDark);    // right cover
-  b.Polygon({{20, 45}, {41, 22}, {60, 37}, {38, 61}}, kPage);
-  b.Polygon({{60, 37}, {85, 19}, {95, 43}, {68, 57}}, kPageShade);
+  b.Polygon(BookShape({{14, 46}, {40, 18}, {60, 36}, {36, 66}}), kBook);      // left cover
+  b.Polygon(BookShape({{60, 36}, {88, 14}, {102, 44}, {70, 62}}), kBookDark);  // right cover
+  b.Polygon(BookShape({{20, 45}, {41, 22}, {60, 37}, {38, 61}}), kPage);
+  b.Polygon(BookShape({{60, 37}, {85, 19}, {95, 43}, {68, 57}}), kPageShade);
   for (int k = 0; k < 5; ++k)
-    b.Polygon({{60.0f, 37.0f}, {44.0f + k * 9, 8.0f + k * 1.5f}, {51.0f + k * 9, 10.0f + k * 2}}, kPage);
-  for (int k = 0; k < 5; ++k) b.Line(28 + k * 5 / 2, 45 + k * 2, 39 + k * 5 / 2, 33 + k * 2, Color{168, 152, 136});
-  for (int k = 0; k < 5; ++k) b.Line(66 + k * 2, 42 + k * 3, 82 + k * 2, 30 + k * 3, Color{168, 152, 136});
-  b.Polygon({{13, 44}, {19, 40}, {22, 44}, {16, 49}}, kGold);  // clasp on the cover's edge
-  b.Set(17, 43, kCream);
-  b.Polygon({{58, 35}, {62, 35}, {70, 62}, {66, 64}}, kBookDark);  // spine
-  b.FillRect(79, 52, 3, 10, kGold);                                // ribbon
+    b.Polygon(BookShape({{60.0f, 37.0f}, {44.0f + k * 9, 8.0f + k * 1.5f}, {51.0f + k * 9, 10.0f + k * 2}}), kPage);
+  for (int k = 0; k < 4; ++k) BookLine(b, 28 + k * 3.5f, 45 + k * 3, 39 + k * 3.5f, 33 + k * 3, text);
+  for (int k = 0; k < 4; ++k) BookLine(b, 66 + k * 3, 42 + k * 4, 82 + k * 3, 30 + k * 4, text);
+  b.Polygon(BookShape({{11, 43}, {19, 38}, {23, 44}, {15, 50}}), kGold);  // clasp on the cover's edge
+  b.Polygon(BookShape({{57, 35}, {63, 35}, {71, 62}, {65, 64}}), kBookDark);  // spine
+  b.Polygon(BookShape({{78, 52}, {83, 52}, {83, 64}, {78, 64}}), kGold);      // ribbon
   b.OutlineOutside(kOutline);
   c.Blit(b, 0, 0);
-  LoosePage(c, 16, 18, -0.5f);
-  LoosePage(c, 104, 14, 0.6f);
-  LoosePage(c, 10, 80, 0.3f);
-  // Sparkles round it.
-  for (auto [x, y] : {std::pair{28, 10}, {110, 34}, {96, 70}, {26, 88}, {70, 6}, {6, 54}}) {
+  // Loose pages fluttering on ahead, seen as the view pans in.
+  LoosePage(c, 170, 16, 0.5f);
+  LoosePage(c, 238, 36, -0.4f);
+  LoosePage(c, 206, 80, 0.2f);
+  LoosePage(c, 186, 50, -0.7f);
+  // Sparkles round the book.
+  for (auto [x, y] : {std::pair{98, 20}, {156, 14}, {162, 62}, {100, 62}, {128, 6}, {226, 14}, {150, 78}}) {
     c.Set(x, y, kWhite);
     c.Set(x - 1, y, kGold);
     c.Set(x + 1, y, kGold);
@@ -221,18 +244,28 @@ void Tolvra(Canvas& c) {
   // Surprise strokes over her head and dust where her foot caught.
   for (auto [x0, y0, x1, y1] : {std::tuple{110, 64, 107, 58}, {118, 61, 119, 54}, {125, 65, 130, 60}})
     c.Line(x0, y0, x1, y1, kOutline);
-  Puff(c, 200, 126, 4);
-  Puff(c, 208, 122, 3);
-  Puff(c, 214, 127, 2.5f);
 }
+
+// Mirrored x = kMirrorAxis - x puts her hands just left of the book.
+constexpr int kMirrorAxis = 175;
 
 Canvas TolvraTrip(const ArtText&) {
   Canvas c(256, 144);
-  Burst(c, 56, 40);
+  Burst(c, 126, 42);
   Ground(c);
   SpeedLines(c);
-  Tolvra(c);
-  Root(c);
+  // Tolvra and the root are laid out falling leftward and drawn mirrored,
+  // so that she falls to the right, the way she walks in the room.
+  Canvas figure(256, 144);
+  Tolvra(figure);
+  Root(figure);
+  for (int y = 0; y < 144; ++y)
+    for (int x = 0; x < 256; ++x)
+      if (!figure.IsMask(x, y)) c.Set(kMirrorAxis - x, y, figure.Get(x, y));
+  // Dust kicked up where her foot caught.
+  Puff(c, 30, 128, 3.5f);
+  Puff(c, 37, 124, 2.5f);
+  Puff(c, 22, 131, 2);
   Book(c);
   return c;
 }
