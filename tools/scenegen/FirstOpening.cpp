@@ -133,8 +133,8 @@ Canvas Mountains(const ArtText&) {
   {
     std::vector<float> l(far.begin(), far.begin() + 80), r(far.begin() + 80, far.end());
     Canvas fl(80, 144), fr(80, 144);
-    FillRange(fl, l, 144, {{92, 80, 150}, {54, 40, 100}, {200, 196, 236}, {124, 116, 180}, 80, 9, true}, 42);
-    FillRange(fr, r, 144, {{92, 80, 150}, {54, 40, 100}, {200, 196, 236}, {124, 116, 180}, 80, 9, false}, 42);
+    FillRange(fl, l, 144, {{92, 80, 150}, {54, 40, 100}, {200, 196, 236}, {88, 80, 146}, 80, 8, true}, 42);
+    FillRange(fr, r, 144, {{92, 80, 150}, {54, 40, 100}, {200, 196, 236}, {88, 80, 146}, 80, 8, false}, 42);
     c.Blit(fl, 0, 0);
     c.Blit(fr, 80, 0);
   }
