@@ -249,7 +249,8 @@ TEST(FrameLoop, FadeCoversTheWindowOnlyWithTheEffectsOn) {
     int effects;
     float fade;
     uint32_t centre;  // pixel at the window's centre after the pass (before the clear)
-  } cases[] = {{1, 1.0f, 0xF8F8F8}, {1, 7.0f, 0xF8F8F8}, {1, -3.0f, 0x102030}, {0, 1.0f, 0x102030}};
+  } cases[] = {{1, 1.0f, 0xF8F8F8}, {1, 7.0f, 0xF8F8F8}, {1, -3.0f, 0x102030}, {0, 1.0f, 0x102030},
+               {2, 1.0f, 0x102030}};
   for (const auto& c : cases) {
     uint32_t seen = 0;
     platform::HeadlessOptions options;
