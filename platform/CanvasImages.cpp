@@ -31,9 +31,11 @@ struct Tint {
 };
 
 // The per-pixel writes. Each takes a sampled texel (0xAARRGGBB) and the
-// destination pixel.
+// destination pixel; Replaces(t) tells whether the texel's result does not
+// depend on the destination.
 struct MaskCopy {  // untinted mask blend: the tile and sprite case
   uint32_t threshold;
+  bool Replaces(uint32_t t) const { return (t >> 24) >= threshold; }
   void operator()(uint32_t t, uint32_t& d) const {
     if ((t >> 24) >= threshold) d = t | kOpaque;
   }
@@ -41,17 +43,20 @@ struct MaskCopy {  // untinted mask blend: the tile and sprite case
 struct MaskTinted {
   uint32_t threshold;
   Tint tint;
+  bool Replaces(uint32_t t) const { return (t >> 24) >= threshold; }
   void operator()(uint32_t t, uint32_t& d) const {
     if ((t >> 24) >= threshold) d = kOpaque | tint(t);
   }
 };
 struct SolidTinted {
   Tint tint;
+  bool Replaces(uint32_t) const { return true; }
   void operator()(uint32_t t, uint32_t& d) const { d = kOpaque | tint(t); }
 };
 struct AlphaTinted {
   Tint tint;
   float alpha;
+  bool Replaces(uint32_t) const { return false; }
   void operator()(uint32_t t, uint32_t& d) const {
     const float a = static_cast<float>(t >> 24) / 255.0f * alpha;
     if (a <= 0.0f) return;
@@ -139,15 +144,35 @@ void DrawRuns(const Job& job, const std::vector<int>& rows, Write write) {
   }
 }
 
+// Scaled or mirrored columns through an index table. When a row repeats the
+// texture row of the row above and that row was wholly replaced (no texel
+// skipped or blended), the row above is copied: the zoomed frame case.
 template <class Write>
 void DrawNearest(const Job& job, const std::vector<int>& cols, const std::vector<int>& rows,
                  Write write) {
   const int tw = job.texture.Width();
   const int count = job.sx.end - job.sx.begin;
+  int previousRow = -1;
+  bool previousReplaced = false;
+  const uint32_t* previous = nullptr;
   for (int j = job.sy.begin; j < job.sy.end; ++j) {
-    const uint32_t* src = job.texture.Data() + static_cast<size_t>(rows[j - job.sy.begin]) * tw;
+    const int row = rows[j - job.sy.begin];
     uint32_t* dst = job.target.Data() + static_cast<size_t>(j) * job.target.Width() + job.sx.begin;
-    for (int i = 0; i < count; ++i) write(src[cols[i]], dst[i]);
+    if (row == previousRow && previousReplaced) {
+      std::copy(previous, previous + count, dst);
+      previous = dst;
+      continue;
+    }
+    const uint32_t* src = job.texture.Data() + static_cast<size_t>(row) * tw;
+    bool replaced = true;
+    for (int i = 0; i < count; ++i) {
+      const uint32_t t = src[cols[i]];
+      replaced = replaced && write.Replaces(t);
+      write(t, dst[i]);
+    }
+    previousRow = row;
+    previousReplaced = replaced;
+    previous = dst;
   }
 }
 

@@ -62,6 +62,13 @@ TEST(GraphicsTest, PlacesScalesMirrorsAndClipsByPixelCentres) {
        {"......", "...RG.", "...BY.", "......"}},
       {"scale enlarges", [](const Image& q) { SetScale(2, 2); DrawImage(q, 0, 0); },
        {"RRGG..", "RRGG..", "BBYY..", "BBYY.."}},
+      {"scaled transparent texels keep what lies below",
+       [](const Image&) {
+         DrawLine(0, 1, 5, 1);
+         SetScale(2, 2);
+         DrawImage(*MakeImage(2, 2, {kRed, 0x00FFFFFFu, kBlue, kYellow}, 0), 0, 0);
+       },
+       {"RR....", "RRWWWW", "BBYY..", "BBYY.."}},
       {"origin is not scaled", [](const Image& q) { SetScale(2, 1); SetOrigin(1, 0); DrawImage(q, 1, 1); },
        {"......", "..RRGG", "..BBYY", "......"}},
       {"stretched", [](const Image& q) { DrawImageRect(q, 0, 1, 3, 2); },
