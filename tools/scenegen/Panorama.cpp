@@ -17,6 +17,12 @@ void DawnSky(Canvas& c) {
   c.GradientRows(0, 160, 0, 256,
                  {{22, 18, 66}, {44, 32, 100}, {96, 60, 136}, {176, 100, 144}, {232, 144, 128}, {248, 192, 136},
                   {248, 208, 136}});
+  // The night's moon, pale now, setting in the upper left.
+  for (int y = 12; y < 34; ++y)
+    for (int x = 10; x < 34; ++x) {
+      const float d = std::hypot(x + 0.5f - 22, y + 0.5f - 22);
+      if (d < 8 && Dither(x, y, 0.75f)) c.Set(x, y, d < 5.5f ? Color{208, 192, 224} : Color{160, 140, 200});
+    }
   const CloudStyle streak{{200, 120, 150}, {248, 200, 168}, {140, 80, 130}, 1.0f};
   const CloudStyle high{{84, 56, 128}, {150, 104, 168}, {60, 40, 108}, 1.0f};
   DrawCloud(c, 24, 30, 40, 5, high, 51);
