@@ -180,6 +180,8 @@ TEST_F(ProgramTest, SettingsAndMarkerFileBesideTheProgram) {
       {"zoom 0 falls back to 1", "1\n1\n0\n65\n83\n70\n68\n38\n40\n37\n39\n81\n", false,
        {{"window", "160x144"}, {"zoom", "1"}, {"effects", "1"}}},
       {"marker file", nullptr, true, {{"window", "480x432"}, {"marker", "1"}}},
+      {"stray bytes: effects 9, zoom from a non-digit", "\xff\xfe\n9\n\x80zz\n", false,
+       {{"window", "160x144"}, {"zoom", "1"}, {"effects", "9"}}},
   };
   for (const auto& c : cases) {
     fs::remove(root_ / "settings.txt");
@@ -192,6 +194,28 @@ TEST_F(ProgramTest, SettingsAndMarkerFileBesideTheProgram) {
     for (const auto& [name, value] : c.fields) {
       EXPECT_EQ(Field(run.trace[0], name), value) << c.name << ": " << run.trace[0];
     }
+  }
+}
+
+TEST_F(ProgramTest, KeyCodesOutsideTheKeyTableAreNeverPressed) {
+  const std::string missing = MissingAsset();
+  if (!missing.empty()) GTEST_SKIP() << "asset not made yet: " << missing;
+  struct Case {
+    const char* speedLine;  // line 12 of settings.txt
+    const char* key;        // pressed in pass 1
+    const char* rate;       // the stored rate afterwards
+  } cases[] = {
+      {"081", "Q", "65535"},  // control: leading zero, code 81
+      {"337", "Q", "60"},     // 337 = 256 + 81: no wrapping into the table
+      {"-81", "Q", "60"},
+      {"999", "Q", "60"},
+  };
+  for (const auto& c : cases) {
+    Write("settings.txt", std::string("1\n1\n1\n65\n83\n70\n68\n38\n40\n37\n39\n") + c.speedLine + "\n");
+    const SimRun run = Simulate(3, std::string("1 ") + c.key + " down\n1 " + c.key + " up\n", {});
+    ASSERT_EQ(run.status, 0) << c.speedLine << ": " << run.standardError;
+    ASSERT_EQ(run.trace.size(), 3u) << c.speedLine;
+    EXPECT_EQ(Field(run.trace[2], "rate"), c.rate) << "speed key " << c.speedLine;
   }
 }
 
