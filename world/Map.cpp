@@ -1,5 +1,7 @@
 #include "world/Map.h"
 
+#include <string>
+
 #include "core/Globals.h"
 #include "core/ResourceManager.h"
 #include "objects/NPC.h"
@@ -25,7 +27,11 @@ RoomPtr CurrentRoomPtr() {
 }
 
 int Map::oreCreateTiles(int room, int lastcol, int lastrow, int xoff, int yoff) {
-  if (!IsRoomNumber(room)) return 0;  // no such slot: the request is ignored
+  if (!IsRoomNumber(room)) {
+    // A number off the grid has no slot: the request is ignored.
+    platform::DebugLog("Loading Room ignored: no room " + std::to_string(room) + " on the map.");
+    return 0;
+  }
   const std::string name = RoomTileFileName(_mapid, room);
   platform::DebugLog("Loading Room: " + name);
   RoomPtr& slot = _rooms[static_cast<size_t>(room)];

@@ -1,11 +1,14 @@
 #include "world/RoomTransition.h"
 
+#include <string>
+
 #include "core/Globals.h"
 #include "core/State.h"
 #include "objects/Actor.h"
 #include "objects/Brem.h"
 #include "objects/NPC.h"
 #include "objects/Pickup.h"
+#include "platform/DebugLog.h"
 #include "world/Map.h"
 #include "world/WorldValues.h"
 
@@ -41,8 +44,13 @@ void SetActorsActive(int active) {
 
 int BeginRoomTransition(int target) {
   if (gScrollFlag == 1) return 0;
-  // A neighbour above the grid's first row or below its last has no slot.
-  if (!IsRoomNumber(target) || !gCurrentMap) return 0;
+  if (!gCurrentMap) return 0;
+  if (!IsRoomNumber(target)) {
+    // A neighbour above the grid's first row or below its last has no slot.
+    platform::DebugLog("Room transition ignored: no room " + std::to_string(target) +
+                       " on the map.");
+    return 0;
+  }
   SetActorsActive(0);
   gStartDelay = 8;
   gTargetRoom = target;

@@ -197,8 +197,13 @@ TEST_F(RoomFilesTest, BuiltRoomIsNeverReadAgain) {
 
 TEST_F(RoomFilesTest, RoomNumbersWithoutASlotAreIgnored) {
   for (int room : {-16, -1, 256, 271}) {
+    std::vector<std::string> log;
+    platform::SetDebugLogSink([&log](std::string_view line) { log.emplace_back(line); });
     EXPECT_EQ(gCurrentMap->oreCreateTiles(room, 14, 10, 0, 0), 0);  // no fatal error either
+    platform::SetDebugLogSink({});
     EXPECT_EQ(gCurrentMap->RoomAt(room), nullptr);
+    EXPECT_EQ(log, std::vector<std::string>{"Loading Room ignored: no room " +
+                                            std::to_string(room) + " on the map."});
   }
 }
 

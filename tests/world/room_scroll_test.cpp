@@ -1,6 +1,7 @@
 // The room scroll: start delay, moving frames, room offsets, the heroes
 // carried to the edge they enter by, and the end of the scroll.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "objects/Brem.h"
 #include "objects/NPC.h"
 #include "objects/Pickup.h"
+#include "platform/DebugLog.h"
 #include "world/RoomTransition.h"
 #include "world/WorldTestSupport.h"
 
@@ -145,9 +147,15 @@ TEST_F(RoomScrollTest, SecondRequestDuringAScrollChangesNothing) {
 
 TEST_F(RoomScrollTest, RequestForARoomOffTheGridIsIgnored) {
   for (int target : {-16, -1, 256, 271}) {
+    std::vector<std::string> log;
+    platform::SetDebugLogSink([&log](std::string_view line) { log.emplace_back(line); });
     BeginRoomTransition(target);
+    platform::SetDebugLogSink({});
     EXPECT_EQ(gScrollFlag, 0) << target;
     EXPECT_EQ(hero_->_active, 1) << target;
+    EXPECT_EQ(gTargetRoom, 0) << target;
+    EXPECT_EQ(log, std::vector<std::string>{"Room transition ignored: no room " +
+                                            std::to_string(target) + " on the map."});
     DrawFrame();
     EXPECT_EQ(gCurrentRoom, 194);
   }

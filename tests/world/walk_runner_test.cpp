@@ -77,10 +77,14 @@ struct WalkCase {
   const char* key;
   int dir;
   bool sideways;
-  float edge;       // the walking coordinate at which the edge strip is reached
+  float walkStep;                  // the walking step's sign along the axis
+  bool (*atEdge)(float along);     // whether the hero's box now lies in the edge strip
+  std::vector<int> grassRows;      // rows of the walked column holding tall grass
   int target;
   float stepPerFrame;  // the hero's step while the rooms move
   float mark;          // the entry edge
+  int requestPass;     // the pass on which the scroll is requested
+  int passes;          // passes run: through the end of the scroll and two more
 };
 
 // The expected trace of one pass: where the game holds the hero, in which
@@ -91,10 +95,22 @@ struct Expected {
   int state, dir, scroll;
 };
 
+// Whether the hero's 9 x 7 box (7 rows from trunc(y) + 7) overlaps one of
+// the tall-grass tiles (15 x 15 boxes from row * 16 + 16) of its column.
+bool InGrass(float y, const std::vector<int>& rows) {
+  const int top = static_cast<int>(y + 7.0f);
+  for (int row : rows) {
+    const int tileTop = row * 16 + 16;
+    if (top < tileTop + 15 && top + 7 > tileTop) return true;
+  }
+  return false;
+}
+
 // Models the walk of a new game: standing on pass 0, turning on pass 1,
-// truncating on pass 2, one pixel per pass from pass 3 until the edge strip
-// is reached, then 8 still passes, the moving passes and the end pass.
-std::vector<Expected> ExpectedWalk(const WalkCase& c, int passes) {
+// truncating on pass 2, one pixel per pass from pass 3 (0.75 in grass)
+// until the edge strip is reached, then 8 still passes, the moving passes
+// and the end pass.
+std::vector<Expected> ExpectedWalk(const WalkCase& c) {
   std::vector<Expected> expected;
   float x = 64.0f;
   float y = 64.0f;
@@ -102,9 +118,9 @@ std::vector<Expected> ExpectedWalk(const WalkCase& c, int passes) {
   int room = 194;
   int scrollPass = -1;  // the pass of the request
   const int moving = c.sideways ? 40 : 32;
-  for (int pass = 0; pass < passes; ++pass) {
+  for (int pass = 0; pass < c.passes; ++pass) {
     int scroll = 0;
-    if (scrollPass < 0 && pass >= 3 && along >= c.edge) scrollPass = pass;
+    if (scrollPass < 0 && pass >= 3 && c.atEdge(along)) scrollPass = pass;
     if (scrollPass >= 0 && pass <= scrollPass + 8 + moving) {
       scroll = 1;
       const int k = pass - scrollPass - 7;  // moving pass number
@@ -118,7 +134,7 @@ std::vector<Expected> ExpectedWalk(const WalkCase& c, int passes) {
         if (short_) along += c.stepPerFrame;
       }
     } else if (pass >= 3) {
-      along += 1.0f;
+      along += c.walkStep * (InGrass(y, c.grassRows) ? 0.75f : 1.0f);
     }
     expected.push_back({room, x, y, pass == 0 ? 0 : 4, pass == 0 ? 2 : c.dir, scroll});
   }
@@ -126,20 +142,23 @@ std::vector<Expected> ExpectedWalk(const WalkCase& c, int passes) {
 }
 
 TEST_F(WalkRunnerTest, NewGameWalksAcrossTheRoomEdgeIntoTheScroll) {
+  // Right along row 3 and down column 4 over plain ground; left along row 3
+  // into room 193 (the hero carried 3.8 per pass); up column 4 through the
+  // tall grass of rows 1 and 2 into room 178.
   const WalkCase cases[] = {
-      {"RIGHT", 1, true, 149.0f, 195, -3.6f, 1.0f},
-      {"DOWN", 2, false, 131.0f, 210, -3.6f, 16.0f},
+      {"RIGHT", 1, true, 1.0f, [](float x) { return x >= 149.0f; }, {}, 195, -3.6f, 1.0f, 88, 139},
+      {"DOWN", 2, false, 1.0f, [](float y) { return y >= 131.0f; }, {}, 210, -3.6f, 16.0f, 70, 113},
+      {"LEFT", 3, true, -1.0f, [](float x) { return x <= -4.0f; }, {}, 193, 3.8f, 144.0f, 71, 122},
+      {"UP", 0, false, -1.0f, [](float y) { return y < 11.0f; }, {1, 2}, 178, 3.6f, 128.0f, 69, 112},
   };
   for (const WalkCase& c : cases) {
     SCOPED_TRACE(c.key);
-    // Through the end of the scroll and two passes of walking on in the new room.
-    const int passes = c.sideways ? 139 : 113;
-    const std::vector<TraceLine> lines = Walk(c.key, passes);
-    ASSERT_EQ(static_cast<int>(lines.size()), passes);
-    const std::vector<Expected> expected = ExpectedWalk(c, passes);
+    const std::vector<TraceLine> lines = Walk(c.key, c.passes);
+    ASSERT_EQ(static_cast<int>(lines.size()), c.passes);
+    const std::vector<Expected> expected = ExpectedWalk(c);
     int requestPass = -1;
     int endPass = -1;
-    for (int pass = 0; pass < passes; ++pass) {
+    for (int pass = 0; pass < c.passes; ++pass) {
       const TraceLine& line = lines[static_cast<size_t>(pass)];
       const Expected& e = expected[static_cast<size_t>(pass)];
       SCOPED_TRACE("pass " + std::to_string(pass));
@@ -156,6 +175,7 @@ TEST_F(WalkRunnerTest, NewGameWalksAcrossTheRoomEdgeIntoTheScroll) {
       if (e.scroll == 1 && requestPass < 0) requestPass = pass;
       if (requestPass >= 0 && e.scroll == 0 && endPass < 0) endPass = pass;
     }
+    EXPECT_EQ(requestPass, c.requestPass);
     // The scroll ends on its 49th pass sideways and its 41st vertically.
     EXPECT_EQ(endPass - requestPass + 1, c.sideways ? 49 : 41);
   }
