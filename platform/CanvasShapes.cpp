@@ -44,7 +44,17 @@ void ForEachPaintedPixel(const Paint& paint, Visit visit) {
   if (paint.blend == 3) {
     if (paint.alpha <= 0.0f) return;
     const AlphaTable table(paint);
-    visit([&table](uint32_t& d) { d = table.Apply(d); });
+    // Neighbouring pixels are often equal (a zoomed frame repeats each
+    // pixel), so the last result is kept.
+    uint32_t lastIn = 0;
+    uint32_t lastOut = table.Apply(0);
+    visit([&](uint32_t& d) {
+      if (d != lastIn) {
+        lastIn = d;
+        lastOut = table.Apply(d);
+      }
+      d = lastOut;
+    });
     return;
   }
   if (paint.blend != 2 && paint.alpha < 0.5f) return;  // mask blend: too transparent
