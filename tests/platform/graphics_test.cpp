@@ -172,6 +172,21 @@ TEST(GraphicsTest, TintsAndBlendsEveryPixelExactly) {
   }
 }
 
+// Each pixel of a blended area blends with its own destination, runs of
+// equal pixels included.
+TEST(GraphicsTest, AlphaRectBlendsEveryPixelWithWhatLiesBelow) {
+  ResetGraphics(5, 1);
+  DrawRect(2, 0, 1, 1);
+  DrawRect(4, 0, 1, 1);
+  SetColor(0, 0, 0);
+  SetAlpha(0.5f);
+  SetBlend(kBlendAlpha);
+  DrawRect(0, 0, 5, 1);
+  const uint32_t half = 0xFF808080u;  // 255 * 0.5 rounds up to 128
+  const std::vector<uint32_t> want = {kBlack, kBlack, half, kBlack, half};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(BackBuffer().ReadPixel(i, 0), want[static_cast<size_t>(i)]) << i;
+}
+
 // A black-white pair drawn four pixels wide: blocks when unfiltered, a
 // bilinear ramp (edge-clamped) when filtered, exact texels when filtered but
 // drawn 1:1.
