@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CoreTestSupport.h"
@@ -11,6 +12,7 @@
 #include "core/ImageManager.h"
 #include "core/LayerImage.h"
 #include "core/State.h"
+#include "objects/Obj.h"
 #include "platform/Graphics.h"
 #include "platform/Random.h"
 
@@ -103,6 +105,34 @@ TEST_F(StatesTest, UpdateCountsFramesOnlyWhenAllowed) {
   EXPECT_EQ(game._framescount, 1);
   EXPECT_EQ(state._active, 0);
   EXPECT_EQ(state._framesforupdate, 1);
+}
+
+// An object that writes its updates and draws into a shared log.
+struct LoggedObj : Obj {
+  LoggedObj(char n, std::vector<std::string>& l) : name(n), log(l) {}
+  int Update() override {
+    log.push_back(std::string(1, name) + ".Update");
+    return 0;
+  }
+  int Draw() override {
+    log.push_back(std::string(1, name) + ".Draw");
+    return 0;
+  }
+  char name;
+  std::vector<std::string>& log;
+};
+
+TEST_F(StatesTest, ObjectMarkedForRemovalIsDroppedBeforeTheDraw) {
+  std::vector<std::string> log;
+  GameState state;
+  for (char name : {'A', 'B', 'C'}) state._objects->AddLast(std::make_shared<LoggedObj>(name, log));
+  state._objects->All<LoggedObj>()[1]->_remove = 1;
+  state._objects->AddLast(std::make_shared<State>());  // not an Obj: skipped
+  state.Update();
+  state.Draw();
+  EXPECT_EQ(log, (std::vector<std::string>{"A.Update", "C.Update", "A.Draw", "C.Draw"}));
+  EXPECT_EQ(state._objects->Count(), 3);
+  EXPECT_EQ(state._objects->All<LoggedObj>().size(), 2u);
 }
 
 TEST_F(StatesTest, GameLoopRunsOnlyWhenActive) {
