@@ -1,5 +1,6 @@
 #include "core/Animation.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/DataManager.h"
@@ -41,9 +42,11 @@ int Animation::Update() {
       ++_curcycle;
       return 0;
     }
-    if (_curframe > _startframe) {
+    // A start frame outside 0 to _frames ends the count at the nearest end.
+    const int end = std::clamp(_startframe, 0, _frames);
+    if (_curframe > end) {
       --_curframe;
-    } else if (_loop == 1 && _curframe == _startframe) {
+    } else if (_loop == 1 && _curframe == end) {
       _curframe = _frames;
     }
     _curcycle = 0;

@@ -102,6 +102,24 @@ TEST(Animation, ReverseStaysInRangeAndEndsOnItsStartFrame) {
   EXPECT_EQ(Frames(animation, 4), (std::vector<int>{2, 1, 1, 1}));
 }
 
+TEST(Animation, ReverseKeepsTheFrameInRangeWhateverTheStartFrame) {
+  for (int start : {-2, 0, 5}) {
+    for (int loop : {0, 1}) {
+      Animation animation;
+      animation._frames = 2;
+      animation._startframe = start;
+      animation._reverseanim = 1;
+      animation._loop = loop;
+      animation._curframe = 2;
+      for (int i = 0; i < 8; ++i) {
+        animation.Update();
+        EXPECT_GE(animation._curframe, 0) << "start " << start << " loop " << loop << " update " << i;
+        EXPECT_LE(animation._curframe, 2) << "start " << start << " loop " << loop << " update " << i;
+      }
+    }
+  }
+}
+
 TEST(Animation, CreateAnimationSetsItsArguments) {
   const auto animation = CreateAnimation(2, 1, {4, 5, 6}, 0, 8);
   EXPECT_EQ(animation->_frames, 2);
