@@ -96,6 +96,12 @@ class WindowBackend : public Backend {
   void Present(const PixelBuffer& backBuffer) override {
     if (texture_) Show(backBuffer);
     pacer_.WaitForDeadline();
+    // When no audio device opened, the mixer runs on the time between
+    // presents instead, so sounds still end and whatever waits for them goes
+    // on. With a device this does nothing.
+    const uint64_t now = SDL_GetTicks64();
+    if (lastPresentTicks_ != 0) AdvanceAudio(static_cast<double>(now - lastPresentTicks_) / 1000.0);
+    lastPresentTicks_ = now;
   }
 
   void PumpEvents() override {
@@ -122,6 +128,7 @@ class WindowBackend : public Backend {
   bool TerminateRequested() override { return terminate_; }
 
  private:
+  uint64_t lastPresentTicks_ = 0;
   void Show(const PixelBuffer& backBuffer) {
     void* pixels = nullptr;
     int pitch = 0;
