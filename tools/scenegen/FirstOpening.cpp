@@ -183,7 +183,7 @@ Canvas Mountains(const ArtText&) {
 Canvas Rider(const ArtText& art) {
   Canvas c(80, 32);
   // Five steps of the gait: the body bobs, the legs change.
-  const int bob[5] = {0, 1, 2, 1, 0};
+  const int bob[5] = {0, 1, 2, 2, 1};  // cyclic, so the loop has no hitch
   for (int k = 0; k < 5; ++k) {
     c.Blit(art.Piece("rider_legs_" + std::to_string(k)), 16 * k, 24);
     c.Blit(art.Piece("rider_body"), 16 * k, bob[k]);
