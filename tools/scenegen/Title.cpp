@@ -167,6 +167,16 @@ Canvas Tree(const ArtText&) {
   Tufts(c, meadow);
   Boughs(c);
   Canopy(c);
+  // Blossoms on the sunlit side of the crown.
+  for (int y = 40; y < 230; ++y)
+    for (int x = 1; x < 159; ++x)
+      if ((c.Get(x, y) == kLeaf1 || c.Get(x, y) == kLeaf2) && Hash01(x, y, 149) < 0.006f) {
+        c.Set(x, y, Color{248, 248, 240});
+        c.Set(x - 1, y, Color{248, 184, 208});
+        c.Set(x + 1, y, Color{248, 184, 208});
+        c.Set(x, y - 1, Color{248, 184, 208});
+        c.Set(x, y + 1, Color{232, 136, 176});
+      }
   return c;
 }
 
