@@ -74,6 +74,8 @@ void Face(Canvas& f) {
   f.Line(76, 86, 84, 89, kOutline);
   f.Line(84, 89, 93, 86, kOutline);
   f.Line(93, 86, 105, 76, kOutline);
+  // Light from the upper left catches the bridge of the nose.
+  f.Line(83, 60, 83, 65, Color{252, 212, 180});
   // Eyes: white, green iris, dark pupil, one highlight each.
   for (int ex : {70, 95}) {
     f.Ellipse(ex, 62, 6, 4, Color{248, 248, 240});
