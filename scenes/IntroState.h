@@ -1,0 +1,23 @@
+// The state of the first opening part: runs its scene and, when the scene
+// completes, makes the second part current and appends it to the list of
+// states.
+#pragma once
+
+#include <memory>
+
+#include "core/State.h"
+
+class Event;
+
+class IntroState : public State {
+ public:
+  IntroState();
+  ~IntroState() override;
+
+  int Update() override;
+  int Draw() override;
+
+  // The scene this state runs (an IntroEvent). Hides State::_event, which
+  // stays empty.
+  std::shared_ptr<Event> _event;
+};

@@ -1,0 +1,20 @@
+// The state of the second opening part. Built on IntroState, whose scene it
+// holds but never runs; when its own scene completes the title becomes
+// current and is appended to the list of states.
+#pragma once
+
+#include <memory>
+
+#include "scenes/IntroState.h"
+
+class IntroStateSecondPart : public IntroState {
+ public:
+  IntroStateSecondPart();
+  ~IntroStateSecondPart() override;
+
+  int Update() override;
+  int Draw() override;
+
+  // The scene this state runs (an IntroEventSecondPart).
+  std::shared_ptr<Event> _event;
+};

@@ -1,0 +1,22 @@
+// The state of Tolvra's book drop: runs its scene and, when the scene
+// completes, makes the last in-game state of the list current again and
+// resumes the paused scene of every objIntroTolvra2 in the current room.
+#pragma once
+
+#include <memory>
+
+#include "core/State.h"
+
+class Event;
+
+class TolvraDropBookState : public State {
+ public:
+  TolvraDropBookState();
+  ~TolvraDropBookState() override;
+
+  int Update() override;
+  int Draw() override;
+
+  // The scene this state runs (a TolvraDropBookEvent).
+  std::shared_ptr<Event> _event;
+};
