@@ -22,7 +22,6 @@ using platform::SoundPtr;
 // A 30-second 44.1 kHz stereo track with tones and noise, made once.
 const std::string& ThirtySecondTrack() {
   static const std::string location = [] {
-#ifdef VARNHOLT_HAVE_VORBISENC
     unsigned seed = 1;
     auto sample = [&seed](long f, int ch) {
       seed = seed * 1103515245u + 12345u;
@@ -30,9 +29,6 @@ const std::string& ThirtySecondTrack() {
       return 0.3f * std::sin(static_cast<float>(f) * 0.05f * static_cast<float>(ch + 1)) + 0.05f * noise;
     };
     return audio_fixtures::Register("bench/track30.ogg", audio_fixtures::EncodeOgg(2, 44100, 30L * 44100, sample, 0.4f));
-#else
-    return std::string();
-#endif
   }();
   return location;
 }

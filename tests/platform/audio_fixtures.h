@@ -1,5 +1,5 @@
 // Small sound files made by the tests themselves: WAV files of given samples,
-// Ogg Vorbis files encoded with libvorbisenc (when the build has it), and
+// Ogg Vorbis files encoded by the platform's encoder, and
 // registration as embedded files.
 #pragma once
 
@@ -13,10 +13,7 @@
 #include <vector>
 
 #include "platform/Embedded.h"
-
-#ifdef VARNHOLT_HAVE_VORBISENC
-#include <vorbis/vorbisenc.h>
-#endif
+#include "platform/OggEncoder.h"
 
 namespace audio_fixtures {
 
@@ -87,67 +84,16 @@ inline std::string Register(const std::string& name, Bytes bytes) {
   return "incbin::" + name;
 }
 
-#ifdef VARNHOLT_HAVE_VORBISENC
 // An Ogg Vorbis file of `frames` frames; `sample(frame, channel)` gives
 // values in -1..1.
 inline Bytes EncodeOgg(int channels, int rate, long frames, const std::function<float(long, int)>& sample,
                        float quality = 0.3f) {
-  Bytes out;
-  vorbis_info info;
-  vorbis_info_init(&info);
-  if (vorbis_encode_init_vbr(&info, channels, rate, quality) != 0) {
-    vorbis_info_clear(&info);
-    return out;
+  std::vector<float> interleaved;
+  interleaved.reserve(static_cast<size_t>(frames) * static_cast<size_t>(channels));
+  for (long f = 0; f < frames; ++f) {
+    for (int c = 0; c < channels; ++c) interleaved.push_back(sample(f, c));
   }
-  vorbis_comment comment;
-  vorbis_comment_init(&comment);
-  vorbis_dsp_state dsp;
-  vorbis_analysis_init(&dsp, &info);
-  vorbis_block block;
-  vorbis_block_init(&dsp, &block);
-  ogg_stream_state stream;
-  ogg_stream_init(&stream, 0x5EED);
-  auto put = [&out](const ogg_page& page) {
-    out.insert(out.end(), page.header, page.header + page.header_len);
-    out.insert(out.end(), page.body, page.body + page.body_len);
-  };
-  ogg_packet id, comments, books;
-  vorbis_analysis_headerout(&dsp, &comment, &id, &comments, &books);
-  ogg_stream_packetin(&stream, &id);
-  ogg_stream_packetin(&stream, &comments);
-  ogg_stream_packetin(&stream, &books);
-  ogg_page page;
-  while (ogg_stream_flush(&stream, &page) != 0) put(page);
-  for (long done = 0;;) {
-    long n = std::min(1024L, frames - done);
-    if (n > 0) {
-      float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
-      for (long i = 0; i < n; ++i)
-        for (int c = 0; c < channels; ++c) buffer[c][i] = sample(done + i, c);
-      vorbis_analysis_wrote(&dsp, static_cast<int>(n));
-      done += n;
-    } else {
-      vorbis_analysis_wrote(&dsp, 0);
-    }
-    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-      vorbis_analysis(&block, nullptr);
-      vorbis_bitrate_addblock(&block);
-      ogg_packet packet;
-      while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
-        ogg_stream_packetin(&stream, &packet);
-        while (ogg_stream_pageout(&stream, &page) != 0) put(page);
-      }
-    }
-    if (n <= 0) break;
-  }
-  while (ogg_stream_flush(&stream, &page) != 0) put(page);
-  ogg_stream_clear(&stream);
-  vorbis_block_clear(&block);
-  vorbis_dsp_clear(&dsp);
-  vorbis_comment_clear(&comment);
-  vorbis_info_clear(&info);
-  return out;
+  return platform::EncodeOggVorbis(interleaved, channels, rate, quality, 0x5EED);
 }
-#endif
 
 }  // namespace audio_fixtures

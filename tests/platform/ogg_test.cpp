@@ -17,8 +17,6 @@ namespace {
 
 using audio_fixtures::Bytes;
 
-#ifdef VARNHOLT_HAVE_VORBISENC
-
 constexpr double kPi = 3.14159265358979323846;
 
 float Tone(long frame, int channel, int rate) {
@@ -150,12 +148,6 @@ TEST(OggTest, DamagedFilesFailTheLoad) {
     EXPECT_NE(LoadSound(audio_fixtures::Register("test/ogg/bad.ogg", good), false), nullptr);
   }
 }
-
-#else
-
-TEST(OggTest, NeedsTheVorbisEncoderForItsFixtures) { GTEST_SKIP() << "built without libvorbisenc"; }
-
-#endif
 
 }  // namespace
 }  // namespace platform

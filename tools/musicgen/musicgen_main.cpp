@@ -10,11 +10,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "OggEncode.h"
 #include "Oscillator.h"
 #include "TrackRender.h"
 #include "TrackSource.h"
 #include "WavFile.h"
+#include "platform/OggEncoder.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
       const musicgen::Track track = musicgen::ParseTrack(name, text.str());
       const std::vector<float> samples = musicgen::RenderTrack(track);
       const std::vector<uint8_t> ogg =
-          musicgen::EncodeOgg(samples, audiosynth::kSampleRate, 0.4f, SerialFor(name));
+          platform::EncodeOggVorbis(samples, 1, audiosynth::kSampleRate, 0.4f, SerialFor(name), "varnholt musicgen");
       const std::string out = std::string(argv[1]) + "/" + name + ".ogg";
       if (ogg.empty() || !audiosynth::WriteFile(out, ogg)) throw std::runtime_error("cannot encode " + out);
       if (wav) {

@@ -1,11 +1,10 @@
-#include "OggEncode.h"
+#include "platform/OggEncoder.h"
 
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
 
-namespace musicgen {
-
+namespace platform {
 namespace {
 
 void AppendPage(std::vector<uint8_t>& out, const ogg_page& page) {
@@ -15,17 +14,19 @@ void AppendPage(std::vector<uint8_t>& out, const ogg_page& page) {
 
 }  // namespace
 
-std::vector<uint8_t> EncodeOgg(const std::vector<float>& samples, int sampleRate, float quality, int serial) {
+std::vector<uint8_t> EncodeOggVorbis(const std::vector<float>& interleaved, int channels, int sampleRate,
+                                     float quality, int serial, const std::string& encoderTag) {
   std::vector<uint8_t> out;
+  if (channels < 1 || channels > 8) return out;
   vorbis_info vi;
   vorbis_info_init(&vi);
-  if (vorbis_encode_init_vbr(&vi, 1, sampleRate, quality) != 0) {
+  if (vorbis_encode_init_vbr(&vi, channels, sampleRate, quality) != 0) {
     vorbis_info_clear(&vi);
     return out;
   }
   vorbis_comment vc;
   vorbis_comment_init(&vc);
-  vorbis_comment_add_tag(&vc, "ENCODER", "varnholt musicgen");
+  if (!encoderTag.empty()) vorbis_comment_add_tag(&vc, "ENCODER", encoderTag.c_str());
   vorbis_dsp_state vd;
   vorbis_block vb;
   vorbis_analysis_init(&vd, &vi);
@@ -42,16 +43,21 @@ std::vector<uint8_t> EncodeOgg(const std::vector<float>& samples, int sampleRate
   // The audio starts on a fresh page, as the format asks.
   while (ogg_stream_flush(&os, &page) != 0) AppendPage(out, page);
 
+  const size_t frames = interleaved.size() / static_cast<size_t>(channels);
   const size_t chunk = 1024;
   size_t pos = 0;
   bool done = false;
   while (!done) {
-    const size_t n = std::min(chunk, samples.size() - pos);
+    const size_t n = std::min(chunk, frames - pos);
     if (n == 0) {
       vorbis_analysis_wrote(&vd, 0);  // end of stream
     } else {
       float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
-      std::copy(samples.begin() + static_cast<long>(pos), samples.begin() + static_cast<long>(pos + n), buffer[0]);
+      for (size_t i = 0; i < n; ++i) {
+        for (int c = 0; c < channels; ++c) {
+          buffer[c][i] = interleaved[(pos + i) * static_cast<size_t>(channels) + static_cast<size_t>(c)];
+        }
+      }
       vorbis_analysis_wrote(&vd, static_cast<int>(n));
       pos += n;
     }
@@ -68,6 +74,7 @@ std::vector<uint8_t> EncodeOgg(const std::vector<float>& samples, int sampleRate
       }
     }
   }
+  while (ogg_stream_flush(&os, &page) != 0) AppendPage(out, page);
   ogg_stream_clear(&os);
   vorbis_block_clear(&vb);
   vorbis_dsp_clear(&vd);
@@ -76,4 +83,4 @@ std::vector<uint8_t> EncodeOgg(const std::vector<float>& samples, int sampleRate
   return out;
 }
 
-}  // namespace musicgen
+}  // namespace platform
