@@ -1,0 +1,3 @@
+#include "scenes/TitleSkip.h"
+
+int gSkipToTitle = 0;

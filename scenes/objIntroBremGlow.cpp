@@ -1,0 +1,27 @@
+#include "scenes/objIntroBremGlow.h"
+
+#include "core/LayerImage.h"
+#include "core/ResourceManager.h"
+#include "scenes/objSceneDraw.h"
+
+objIntroBremGlow::objIntroBremGlow()
+    : _sprite(SceneSheet(kSprIntroGlow2)), _animation(std::make_shared<Animation>()) {}
+
+int objIntroBremGlow::Initialize() {
+  if (_initialized == 1) return 0;
+  _animation->_frames = 3;
+  _animation->DimOffsets();
+  _animation->_imageindex = {0, 1, 2, 3};
+  _animation->_animationspeed = 0;
+  _initialized = 1;
+  return 0;
+}
+
+int objIntroBremGlow::Draw() {
+  Initialize();
+  if (_active == 0) return 0;
+  QueueLayerImage(_sprite, static_cast<float>(Trunc(_x)), static_cast<float>(Trunc(_y)),
+                  _animation->GetFrame(), 2);
+  _animation->Update();
+  return 0;
+}
