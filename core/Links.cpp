@@ -7,8 +7,6 @@
 #include "core/Globals.h"
 #include "core/IntroState.h"
 
-void CreateScaleTwoX() {}
-void CreateSinScreen() {}
 void CreateDialogBox() {}
 
 std::shared_ptr<State> CreateIntroState() { return std::make_shared<IntroState>(); }
@@ -51,8 +49,3 @@ std::shared_ptr<Item> CreateItemOfId(int id) {
   (void)id;
   return nullptr;
 }
-
-void SinScreenInitialize() {}
-bool SinScreenActive() { return false; }
-bool SinScreenDrawHud() { return false; }
-platform::PixelBufferPtr SinScreenProcess(const platform::PixelBufferPtr& input) { return input; }

@@ -1,0 +1,154 @@
+#include "effects/SinScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "core/DisplaySetup.h"
+#include "core/Globals.h"
+#include "platform/MathDeg.h"
+
+namespace {
+
+// Shifts beyond this many pixels move every pixel off the picture anyway;
+// the bound keeps the conversion to int defined for any wave values.
+constexpr double kLargestShift = 1.0e6;
+
+int RowShift(float amp, float angle, float phase, int row) {
+  const float argument = angle * static_cast<float>(row) + phase;
+  const double shift = static_cast<double>(amp) * platform::SinDeg(argument);
+  if (std::isnan(shift)) return 0;
+  return static_cast<int>(std::clamp(shift, -kLargestShift, kLargestShift));
+}
+
+void Step(float& value, float interval, float minimum, float maximum) {
+  if (minimum <= value && value <= maximum) value += interval;
+}
+
+}  // namespace
+
+int SinScreen::Initialize() {
+  initialized = 1;
+  return 0;
+}
+
+platform::PixelBufferPtr SinScreen::Process() {
+  gWarpFlag = 1;
+  if (!inputimage) return nullptr;
+  const platform::PixelBuffer& input = *inputimage;
+  const int width = input.Width();
+  const int height = input.Height();
+  auto output = platform::CreatePixelBuffer(kScreenWidth * std::max(1, gZoomX),
+                                            kScreenHeight * std::max(1, gZoomY));
+  output->Fill(input.ReadPixel(0, 0));
+
+  // The shift depends on the row only.
+  std::vector<int> shifts(static_cast<size_t>(std::max(0, height)));
+  for (int y = 0; y < height; ++y) shifts[static_cast<size_t>(y)] = RowShift(amp, angle, phase, y);
+
+  for (int y = 0; y < height; ++y) {
+    const int d = shifts[static_cast<size_t>(y)];
+    for (int x = 0; x < width; ++x) {
+      int n = x + d;
+      if (n < 0 || n >= width) {
+        if (_wrap != 1) continue;
+        n += n < 0 ? kScreenWidth : -kScreenWidth;
+        if (n < 0 || n >= output->Width()) continue;
+      }
+      output->WritePixel(n, y, input.ReadPixel(x, y));
+    }
+  }
+  // The pixels are visited column by column, so the last one is in the last row.
+  if (width > 0 && height > 0) xoffset = static_cast<float>(shifts.back());
+
+  Step(amp, ampinterval, minimumamp, maximumamp);
+  Step(angle, angleinterval, minimumangle, maximumangle);
+  Step(time, timeinterval, minimumtime, maximumtime);
+  Step(phase, phaseinterval, minimumphase, maximumphase);
+  ready = 1;
+  return output;
+}
+
+void SinScreen::ClearRun() {
+  time = 0.0f;
+  xoffset = 0.0f;
+  ready = 0;
+  gWarpFlag = 0;
+  gCaptures[1].reset();
+}
+
+int SinScreen::InitializePhaseIn() {
+  if (initialized == 1) return 0;
+  ClearRun();
+  phase = 1530.0f;
+  amp = 38.0f;
+  angle = 4.0f;
+  phaseinterval = -10.0f;
+  timeinterval = 1.0f;
+  ampinterval = -0.25f;
+  angleinterval = -0.025f;
+  fadestarttime = 100;
+  fadeinterval = -0.075f;
+  fadeout = 0;
+  _drawhud = 1;
+  _wrap = 0;
+  initialized = 1;
+  gFade = 0.0f;
+  SetEffectClearColor();
+  return 0;
+}
+
+int SinScreen::InitializePhaseOut() {
+  if (initialized == 1) return 0;
+  ClearRun();
+  phase = 10.0f;
+  amp = 0.0f;
+  angle = 0.5f;
+  phaseinterval = 10.0f;
+  timeinterval = 1.0f;
+  ampinterval = 0.25f;
+  angleinterval = 0.025f;
+  fadestarttime = 100;
+  fadeinterval = -0.075f;
+  fadeout = 1;
+  _drawhud = 1;
+  _wrap = 0;
+  initialized = 1;
+  gFade = 0.0f;
+  SetEffectClearColor();
+  return 0;
+}
+
+int SinScreen::InitializeIntroPhase() {
+  if (initialized == 1) return 0;
+  ClearRun();
+  phase = 16.0f;
+  amp = 30.0f;
+  angle = 5.0f;
+  phaseinterval = 10.0f;
+  timeinterval = 0.125f;
+  ampinterval = 0.0f;
+  angleinterval = 0.0f;
+  fadestarttime = 1;
+  fadeinterval = -0.04f;
+  fadeout = 0;
+  _drawhud = 0;
+  _wrap = 0;
+  initialized = 1;
+  gFade = 1.0f;
+  return 0;
+}
+
+int SinScreen::Reset() {
+  std::printf("resetting?\n");
+  std::fflush(stdout);
+  ClearRun();
+  phase = 10.0f;
+  amp = 0.0f;
+  angle = 0.5f;
+  fadestarttime = 100;
+  gFade = 0.0f;
+  SetEffectClearColor();
+  return 0;
+}
