@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "core/Globals.h"
 #include "platform/Backend.h"
@@ -12,9 +13,9 @@
 namespace effectstest {
 
 // Game values back to their start and a headless 160 x 144 window open.
-inline void StartHeadless() {
+inline void StartHeadless(platform::HeadlessOptions options = {}) {
   ResetGameValues();
-  platform::SetBackend(platform::CreateHeadlessBackend({}));
+  platform::SetBackend(platform::CreateHeadlessBackend(std::move(options)));
   platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");
 }
 

@@ -1,0 +1,137 @@
+// The distortion through the real frame loop in play: the first frame of a
+// distortion bends the whole frame; from then on the in-game state captures
+// its tile layer, which alone is bent, with the hero and the status bar
+// laid over it unbent. Set VARNHOLT_SHOT_DIR to keep the pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "EffectsTestSupport.h"
+#include "core/GameManager.h"
+#include "core/Globals.h"
+#include "core/ImageManager.h"
+#include "core/Links.h"
+#include "core/ResourceManager.h"
+#include "core/State.h"
+#include "effects/SinScreen.h"
+#include "platform/Embedded.h"
+#include "platform/Graphics.h"
+
+namespace {
+
+class DistortionFrameLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(VARNHOLT_BIN_DIR);
+    platform::HeadlessOptions options;
+    options.afterPresent = [this](int, const platform::PixelBuffer& picture) {
+      presented_ = picture.Copy();
+    };
+    effectstest::StartHeadless(std::move(options));
+    gImageManager = std::make_shared<ImageManager>();
+    gImageManager->Initialize();
+    gCurrentState = std::make_shared<State>();
+    platform::RegisterEmbeddedFiles();
+    gResources = std::make_shared<ResourceManager>();
+    ASSERT_EQ(gResources->LoadResources(), 1);
+    gEffects = 1;
+    CreateMap();
+    CreateSinScreen();
+    gGameManager = std::make_shared<GameManager>();
+    gGameManager->BeginGame();
+    // Play on until a distortion of the game start (if any) is over.
+    for (int pass = 0; pass < 400 && (gSinScreen->active == 1 || gWarpFlag == 1); ++pass) {
+      gGameManager->RunPass();
+    }
+    ASSERT_EQ(gSinScreen->active, 0);
+    ASSERT_EQ(gWarpFlag, 0);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(old_);
+    ResetGameValues();
+    gResourcesLoaded = 0;
+  }
+
+  static void Keep(const platform::PixelBuffer& picture, const std::string& name) {
+    if (const char* dir = std::getenv("VARNHOLT_SHOT_DIR")) {
+      platform::SavePixelBufferPNG(picture, std::string(dir) + "/" + name);
+    }
+  }
+
+  // What the processor makes of `frame` with the wave it holds now (the
+  // processor and the warp flag are left as they are).
+  static platform::PixelBufferPtr Bent(const SinScreen& wave, const platform::PixelBufferPtr& frame) {
+    const int warpFlag = gWarpFlag;
+    SinScreen copy = wave;
+    copy.inputimage = frame;
+    auto bent = copy.Process();
+    gWarpFlag = warpFlag;
+    return bent;
+  }
+
+  std::filesystem::path old_;
+  platform::PixelBufferPtr presented_;  // the picture of the last pass shown
+};
+
+TEST_F(DistortionFrameLoopTest, TileLayerBendsUnderTheHeroAndTheStatusBar) {
+  gSinScreen->initialized = 0;
+  gSinScreen->InitializePhaseIn();
+  gSinScreen->active = 1;
+
+  // First frame: the preset has cleared the warp flag, so the frame loop
+  // bends the whole frame, with the status rows drawn unbent on top.
+  gCurrentState->Update();
+  gCurrentState->Draw();
+  const auto drawn = platform::BackBuffer().Copy();
+  const auto expected = Bent(*gSinScreen, drawn);
+  gGameManager->ProcessEffects();
+  const auto first = platform::BackBuffer().Copy();
+  Keep(*drawn, "distortion-0-undistorted.png");
+  Keep(*first, "distortion-1-whole-frame.png");
+  EXPECT_EQ(gWarpFlag, 1);
+  int bentRows = 0;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    bool rowDiffers = false;
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const uint32_t want = y < kStatusBarHeight ? drawn->ReadPixel(x, y) : expected->ReadPixel(x, y);
+      ASSERT_EQ(first->ReadPixel(x, y), want) << x << "," << y;
+      rowDiffers = rowDiffers || first->ReadPixel(x, y) != drawn->ReadPixel(x, y);
+    }
+    if (rowDiffers) ++bentRows;
+  }
+  EXPECT_GT(bentRows, 100) << "the playfield rows are shifted";
+  platform::Flip();
+  platform::Cls();
+  platform::ProcessMessages();
+
+  // Following frames: tile layer bent, the other layers laid over it.
+  for (int pass = 2; pass <= 40; ++pass) {
+    const SinScreen before = *gSinScreen;
+    gGameManager->RunPass();
+    if (pass != 2 && pass != 40) continue;
+    ASSERT_TRUE(presented_);
+    const platform::PixelBuffer& picture = *presented_;
+    ASSERT_TRUE(gCaptures[0] && gCaptures[1]);
+    const auto tiles = Bent(before, gCaptures[0]);
+    int objectPixels = 0;
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        const uint32_t over = gCaptures[1]->ReadPixel(x, y);
+        const bool masked = (over & 0xFFFFFF) == 0xFF00FF;
+        if (!masked) ++objectPixels;
+        uint32_t want = masked ? tiles->ReadPixel(x, y) : over;
+        if (masked && y < kStatusBarHeight) want = 0xFFF8D088;  // the play clear colour
+        ASSERT_EQ(picture.ReadPixel(x, y) | 0xFF000000, want | 0xFF000000)
+            << "pass " << pass << " at " << x << "," << y;
+      }
+    }
+    EXPECT_GT(objectPixels, 0) << "the hero lies over the tiles";
+    Keep(picture, "distortion-" + std::to_string(pass) + ".png");
+  }
+  EXPECT_EQ(gSinScreen->time, 40.0f);
+}
+
+}  // namespace
