@@ -1,0 +1,11 @@
+// The runner's trace fields of the screen effects.
+#include <string>
+
+#include "core/Globals.h"
+#include "core/RunnerHooks.h"
+#include "effects/SinScreen.h"
+
+void AppendEffectsTrace(std::string& line) {
+  line += " distort=" + std::to_string(gSinScreen && gSinScreen->active == 1 ? 1 : 0);
+  line += " warpflag=" + std::to_string(gWarpFlag);
+}
