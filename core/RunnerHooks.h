@@ -11,9 +11,10 @@ void AppendGameTrace(std::string& line);
 // scroll...), or nothing / "hero=none" when the current state holds no hero.
 void AppendPlayTrace(std::string& line);
 
-// Appends the sine-wave distortion's state (" distort=0|1": its active
-// flag) and the warp flag (" warpflag=0|1").
-void AppendEffectsTrace(std::string& line);
+// Appends the status of play (" hearts=H/M glimms=N counter=NNN pickups=P":
+// hearts and containers, the real currency count, the counter as shown and
+// the pickups lying in the current room), or nothing outside the in-game state.
+void AppendStatusTrace(std::string& line);
 
 // When set before the frame loop starts, the loop begins a new game
 // (GameManager.BeginGame) in place of the opening.

@@ -1,0 +1,103 @@
+#include "objects/HeroStatus.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/FontText.h"
+#include "core/Globals.h"
+#include "core/LayerImage.h"
+#include "core/ResourceManager.h"
+#include "objects/Item.h"
+#include "platform/Graphics.h"
+#include "world/Camera.h"
+
+namespace {
+
+platform::ImagePtr Sprite(int index) { return gResources ? gResources->_sprites[index] : nullptr; }
+
+// The item of a slot's id, or nullptr for an id without one.
+Item* ItemOfId(int id) {
+  if (!gResources || id < 0 || id >= kItemCount) return nullptr;
+  return gResources->_items[static_cast<size_t>(id)].get();
+}
+
+}  // namespace
+
+int HeroStatusManager::Update() {
+  if (_hearts > static_cast<float>(_maxhearts)) _hearts = static_cast<float>(_maxhearts);
+  // The hearts follow a lowered container count in the next frame's step.
+  if (_maxhearts > kMostHearts) _maxhearts = kMostHearts;
+  if (_glimms > _maxglimms) _glimms = _maxglimms;
+  const float real = static_cast<float>(_glimms);
+  if (real > _drawnglimms) {
+    PlaySfx(kSfxGlimmGet);
+    _drawnglimms += 0.5f;
+  } else if (real < _drawnglimms) {
+    _drawnglimms -= 0.5f;
+  }
+  return 0;
+}
+
+int HeroStatusManager::Draw() {
+  _ypos = gCamera ? gCamera->_hudy : 0;
+  platform::SetOrigin(0.0f, 0.0f);
+  DrawHud();
+  return 0;
+}
+
+int HeroStatusManager::DrawHud() {
+  const float y = static_cast<float>(_ypos);
+  int r = 0;
+  int g = 0;
+  int b = 0;
+  platform::GetClearColor(r, g, b);
+  platform::SetColor(r, g, b);
+  QueueLayerRect(0.0f, y, 160.0f, 16.0f, 2);
+  platform::SetColor(255, 255, 255);
+  const platform::ImagePtr bar = Sprite(kSprHudBar);
+  QueueLayerImage(bar, 0.0f, y, 1, 2);
+  QueueLayerImage(bar, 32.0f, y, 0, 2);
+  QueueLayerImage(bar, 64.0f, y, 2, 2);
+  QueueLayerImage(Sprite(kSprHudMark), 72.0f, y, 0, 2);
+  DrawHearts();
+  DrawGlimms();
+  DrawInventory();
+  return 0;
+}
+
+int HeroStatusManager::DrawHearts() {
+  const platform::ImagePtr hearts = Sprite(kSprHudHearts);
+  float r = _hearts;
+  float x = 96.0f;
+  float row = 0.0f;
+  for (int i = 1; i <= _maxhearts; ++i) {
+    // Frame 0 an empty container, 1 to 3 quarters, 4 a full heart.
+    const int frame = static_cast<int>(std::min(4.0f, r * 4.0f));
+    QueueLayerImage(hearts, x, static_cast<float>(_ypos) + row, frame, 2);
+    x += 8.0f;
+    r = std::max(r - 1.0f, 0.0f);
+    if (i % 8 == 0) {
+      x = 96.0f;
+      row += 8.0f;
+    }
+  }
+  return 0;
+}
+
+int HeroStatusManager::DrawGlimms() {
+  const std::string digits = std::to_string(static_cast<int>(_drawnglimms));
+  const std::string text =
+      digits.size() < 3 ? std::string(3 - digits.size(), '0') + digits : digits;
+  DrawFontText(text, 72.0f, static_cast<float>(_ypos) + 8.0f, kSprInvNum);
+  return 0;
+}
+
+int HeroStatusManager::DrawInventory() {
+  if (_inventory[0] != 0) {
+    if (Item* item = ItemOfId(_inventory[0])) item->DrawIcon(8, _ypos);
+  }
+  if (_inventory[1] != 0) {
+    if (Item* item = ItemOfId(_inventory[1])) item->DrawIcon(40, _ypos);
+  }
+  return 0;
+}

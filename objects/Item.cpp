@@ -1,0 +1,44 @@
+#include "objects/Item.h"
+
+#include "core/Globals.h"
+#include "core/LayerImage.h"
+#include "core/ResourceManager.h"
+
+Item::Item() {
+  if (gResources) _hudsprite = gResources->_sprites[kSprItems];
+}
+
+int Item::Draw() { return 0; }
+
+int Item::Update() { return 0; }
+
+int Item::DrawIcon(int x, int y) {
+  const float fx = static_cast<float>(x);
+  const float fy = static_cast<float>(y);
+  QueueLayerImage(_hudsprite, fx, fy, _ID, 2);
+  if (_property != 0 && gResources) {
+    QueueLayerImage(gResources->_sprites[kSprItemProperties], fx + 8.0f, fy, _property, 2);
+  }
+  return 0;
+}
+
+int Item::Reset() {
+  _soundplayed = 0;
+  _enduse = 0;
+  _cancharge = 0;
+  _chargeforcestrafe = 0;
+  _ischarging = 0;
+  return 0;
+}
+
+std::shared_ptr<Obj> Item::CreateChild() { return nullptr; }
+
+int Item::UpdateUse(int dir, int frame) {
+  (void)dir;
+  (void)frame;
+  return 0;
+}
+
+int Item::Use() { return _returnstate; }
+
+ItemPtr CreateItem() { return std::make_shared<Item>(); }

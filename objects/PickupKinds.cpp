@@ -1,0 +1,60 @@
+#include "objects/PickupKinds.h"
+
+#include "core/LayerImage.h"
+
+int pickHeart::Initialize() {
+  InitializeKind(0);
+  return 0;
+}
+int pickHeart::Collision() { return CollectFromCurrentRoom(kPickupHeart); }
+
+int pickGreenGlimm::Initialize() {
+  InitializeKind(1);
+  return 0;
+}
+int pickGreenGlimm::Collision() { return CollectFromCurrentRoom(kPickupGreenGlimm); }
+
+int pickRedGlimm::Initialize() {
+  InitializeKind(2);
+  return 0;
+}
+int pickRedGlimm::Collision() { return CollectFromCurrentRoom(kPickupRedGlimm); }
+
+void GiantPickup::QueuePicture(float x, float y) {
+  QueueLayerImage(_sprite, x - 4.0f, y, _imageindex, 1);
+  QueueLayerImage(_sprite, x + 4.0f, y, _imageindex + 1, 1);
+}
+
+int pickGiantRedGlimm::Initialize() {
+  InitializeKind(3);
+  return 0;
+}
+int pickGiantRedGlimm::Collision() { return CollectFromCurrentRoom(kPickupGiantRedGlimm); }
+
+int pickGiantHeart::Initialize() {
+  InitializeKind(5);
+  return 0;
+}
+int pickGiantHeart::Collision() { return CollectFromCurrentRoom(kPickupGiantHeart); }
+
+namespace {
+
+template <class Kind>
+PickupPtr CreateAt(int x, int y, int z) {
+  auto pickup = std::make_shared<Kind>();
+  pickup->_x = static_cast<float>(x);
+  pickup->_y = static_cast<float>(y);
+  pickup->_z = static_cast<float>(z);
+  pickup->Initialize();
+  return pickup;
+}
+
+}  // namespace
+
+PickupPtr CreatePickHeart(int x, int y, int z) { return CreateAt<pickHeart>(x, y, z); }
+PickupPtr CreatePickGreenGlimm(int x, int y, int z) { return CreateAt<pickGreenGlimm>(x, y, z); }
+PickupPtr CreatePickRedGlimm(int x, int y, int z) { return CreateAt<pickRedGlimm>(x, y, z); }
+PickupPtr CreatePickGiantRedGlimm(int x, int y, int z) {
+  return CreateAt<pickGiantRedGlimm>(x, y, z);
+}
+PickupPtr CreatePickGiantHeart(int x, int y, int z) { return CreateAt<pickGiantHeart>(x, y, z); }
