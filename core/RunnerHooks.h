@@ -16,6 +16,10 @@ void AppendPlayTrace(std::string& line);
 // the pickups lying in the current room), or nothing outside the in-game state.
 void AppendStatusTrace(std::string& line);
 
+// Appends the sine-wave distortion's state (" distort=0|1": its active
+// flag) and the warp flag (" warpflag=0|1").
+void AppendEffectsTrace(std::string& line);
+
 // When set before the frame loop starts, the loop begins a new game
 // (GameManager.BeginGame) in place of the opening.
 void SetStartWithNewGame(bool enabled);
