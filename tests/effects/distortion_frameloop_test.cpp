@@ -1,7 +1,8 @@
 // The distortion through the real frame loop in play: the first frame of a
 // distortion bends the whole frame; from then on the in-game state captures
 // its tile layer, which alone is bent, with the hero and the status bar
-// laid over it unbent. Set VARNHOLT_SHOT_DIR to keep the pictures.
+// laid over it unbent. At a zoom above 1 the window shows the bent frame
+// enlarged. Set VARNHOLT_SHOT_DIR to keep the pictures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "EffectsTestSupport.h"
+#include "core/DisplaySetup.h"
 #include "core/GameManager.h"
 #include "core/Globals.h"
 #include "core/ImageManager.h"
@@ -16,12 +18,13 @@
 #include "core/ResourceManager.h"
 #include "core/State.h"
 #include "effects/SinScreen.h"
+#include "platform/Display.h"
 #include "platform/Embedded.h"
 #include "platform/Graphics.h"
 
 namespace {
 
-class DistortionFrameLoopTest : public ::testing::Test {
+class DistortionFrameLoopTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     old_ = std::filesystem::current_path();
@@ -38,6 +41,8 @@ class DistortionFrameLoopTest : public ::testing::Test {
     gResources = std::make_shared<ResourceManager>();
     ASSERT_EQ(gResources->LoadResources(), 1);
     gEffects = 1;
+    gZoomX = gZoomY = GetParam();
+    InitGraphics();
     CreateMap();
     CreateSinScreen();
     gGameManager = std::make_shared<GameManager>();
@@ -55,14 +60,15 @@ class DistortionFrameLoopTest : public ::testing::Test {
     gResourcesLoaded = 0;
   }
 
-  static void Keep(const platform::PixelBuffer& picture, const std::string& name) {
+  void Keep(const platform::PixelBuffer& picture, const std::string& name) const {
     if (const char* dir = std::getenv("VARNHOLT_SHOT_DIR")) {
-      platform::SavePixelBufferPNG(picture, std::string(dir) + "/" + name);
+      platform::SavePixelBufferPNG(
+          picture, std::string(dir) + "/zoom" + std::to_string(GetParam()) + "-" + name);
     }
   }
 
-  // What the processor makes of `frame` with the wave it holds now (the
-  // processor and the warp flag are left as they are).
+  // What the processor makes of `frame` with the wave `wave` (the processor
+  // and the warp flag are left as they are).
   static platform::PixelBufferPtr Bent(const SinScreen& wave, const platform::PixelBufferPtr& frame) {
     const int warpFlag = gWarpFlag;
     SinScreen copy = wave;
@@ -72,11 +78,16 @@ class DistortionFrameLoopTest : public ::testing::Test {
     return bent;
   }
 
+  // The window's pixel showing logical pixel (x, y), opaque.
+  uint32_t Shown(const platform::PixelBuffer& window, int x, int y) const {
+    return window.ReadPixel(x * GetParam(), y * GetParam()) | 0xFF000000u;
+  }
+
   std::filesystem::path old_;
   platform::PixelBufferPtr presented_;  // the picture of the last pass shown
 };
 
-TEST_F(DistortionFrameLoopTest, TileLayerBendsUnderTheHeroAndTheStatusBar) {
+TEST_P(DistortionFrameLoopTest, TileLayerBendsUnderTheHeroAndTheStatusBar) {
   gSinScreen->initialized = 0;
   gSinScreen->InitializePhaseIn();
   gSinScreen->active = 1;
@@ -85,7 +96,7 @@ TEST_F(DistortionFrameLoopTest, TileLayerBendsUnderTheHeroAndTheStatusBar) {
   // bends the whole frame, with the status rows drawn unbent on top.
   gCurrentState->Update();
   gCurrentState->Draw();
-  const auto drawn = platform::BackBuffer().Copy();
+  const auto drawn = platform::GrabPixels(0, 0, kScreenWidth, kScreenHeight);
   const auto expected = Bent(*gSinScreen, drawn);
   gGameManager->ProcessEffects();
   const auto first = platform::BackBuffer().Copy();
@@ -97,8 +108,8 @@ TEST_F(DistortionFrameLoopTest, TileLayerBendsUnderTheHeroAndTheStatusBar) {
     bool rowDiffers = false;
     for (int x = 0; x < kScreenWidth; ++x) {
       const uint32_t want = y < kStatusBarHeight ? drawn->ReadPixel(x, y) : expected->ReadPixel(x, y);
-      ASSERT_EQ(first->ReadPixel(x, y), want) << x << "," << y;
-      rowDiffers = rowDiffers || first->ReadPixel(x, y) != drawn->ReadPixel(x, y);
+      ASSERT_EQ(Shown(*first, x, y), want | 0xFF000000u) << x << "," << y;
+      rowDiffers = rowDiffers || Shown(*first, x, y) != (drawn->ReadPixel(x, y) | 0xFF000000u);
     }
     if (rowDiffers) ++bentRows;
   }
@@ -113,7 +124,6 @@ TEST_F(DistortionFrameLoopTest, TileLayerBendsUnderTheHeroAndTheStatusBar) {
     gGameManager->RunPass();
     if (pass != 2 && pass != 40) continue;
     ASSERT_TRUE(presented_);
-    const platform::PixelBuffer& picture = *presented_;
     ASSERT_TRUE(gCaptures[0] && gCaptures[1]);
     const auto tiles = Bent(before, gCaptures[0]);
     int objectPixels = 0;
@@ -124,14 +134,17 @@ TEST_F(DistortionFrameLoopTest, TileLayerBendsUnderTheHeroAndTheStatusBar) {
         if (!masked) ++objectPixels;
         uint32_t want = masked ? tiles->ReadPixel(x, y) : over;
         if (masked && y < kStatusBarHeight) want = 0xFFF8D088;  // the play clear colour
-        ASSERT_EQ(picture.ReadPixel(x, y) | 0xFF000000, want | 0xFF000000)
+        ASSERT_EQ(Shown(*presented_, x, y), want | 0xFF000000u)
             << "pass " << pass << " at " << x << "," << y;
       }
     }
     EXPECT_GT(objectPixels, 0) << "the hero lies over the tiles";
-    Keep(picture, "distortion-" + std::to_string(pass) + ".png");
+    Keep(*presented_, "distortion-" + std::to_string(pass) + ".png");
   }
   EXPECT_EQ(gSinScreen->time, 40.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Zoom, DistortionFrameLoopTest, ::testing::Values(1, 2),
+                         [](const auto& zoom) { return "zoom" + std::to_string(zoom.param); });
 
 }  // namespace
