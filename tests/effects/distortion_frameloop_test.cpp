@@ -18,9 +18,13 @@
 #include "core/ResourceManager.h"
 #include "core/State.h"
 #include "effects/SinScreen.h"
+#include "objects/Brem.h"
 #include "platform/Display.h"
 #include "platform/Embedded.h"
 #include "platform/Graphics.h"
+#include "world/Map.h"
+#include "world/MapWarp.h"
+#include "world/WorldValues.h"
 
 namespace {
 
@@ -142,6 +146,36 @@ TEST_P(DistortionFrameLoopTest, TileLayerBendsUnderTheHeroAndTheStatusBar) {
     Keep(*presented_, "distortion-" + std::to_string(pass) + ".png");
   }
   EXPECT_EQ(gSinScreen->time, 40.0f);
+}
+
+TEST_P(DistortionFrameLoopTest, MapWarpInPlayCarriesTheHeroToTheNewRoomBehindTheWaves) {
+  const auto hero = gCurrentState->_objects->All<actBrem>();
+  ASSERT_EQ(hero.size(), 1u);
+  gTargetMap = 2;
+  gTargetRoom = 195;
+  gWarpRequest = 1;
+  for (int frame = 1; frame <= 331; ++frame) {
+    gGameManager->RunPass();
+    ASSERT_TRUE(presented_);
+    if (frame < 331) {
+      ASSERT_EQ(hero[0]->_active, 0) << "frame " << frame;
+    }
+    if (frame == 166) {
+      for (int y = 0; y < kScreenHeight; ++y) {
+        for (int x = 0; x < kScreenWidth; ++x) ASSERT_EQ(Shown(*presented_, x, y), 0xFFF8F8F8u);
+      }
+    }
+    if (frame == 60 || frame == 140 || frame == 166 || frame == 300) {
+      Keep(*presented_, "warp-" + std::to_string(frame) + ".png");
+    }
+  }
+  EXPECT_EQ(gWarpRequest, 0);
+  EXPECT_EQ(gWarpState, 0);
+  EXPECT_EQ(gCurrentRoom, 195);
+  EXPECT_EQ(gCurrentMap->_mapid, 2);
+  EXPECT_EQ(gFade, 0.0f);
+  EXPECT_EQ(gSinScreen->active, 0);
+  EXPECT_EQ(hero[0]->_active, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zoom, DistortionFrameLoopTest, ::testing::Values(1, 2),
