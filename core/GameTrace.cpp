@@ -16,6 +16,7 @@ void AppendGameTrace(std::string& line) {
   line += " rate=" + std::to_string(gRefreshRate);
   line += " effects=" + std::to_string(gEffects);
   line += " marker=" + std::to_string(gMarkerFile == 1 ? 1 : 0);
+  AppendDialogTrace(line);
   AppendEffectsTrace(line);
   AppendStatusTrace(line);
 }

@@ -7,7 +7,6 @@
 #include "core/Globals.h"
 #include "core/IntroState.h"
 
-void CreateDialogBox() {}
 
 std::shared_ptr<State> CreateIntroState() { return std::make_shared<IntroState>(); }
 std::shared_ptr<Event> CreateGameStartEvent() { return nullptr; }
@@ -15,4 +14,3 @@ void InitializeEvent(Event& event) { (void)event; }
 
 void UpdateEvent(Event& event) { (void)event; }
 
-void UpdateDialogBox() {}

@@ -20,6 +20,9 @@ void AppendStatusTrace(std::string& line);
 // flag) and the warp flag (" warpflag=0|1").
 void AppendEffectsTrace(std::string& line);
 
+// Appends the dialog-open flag (" dialog=0" or " dialog=1").
+void AppendDialogTrace(std::string& line);
+
 // When set before the frame loop starts, the loop begins a new game
 // (GameManager.BeginGame) in place of the opening.
 void SetStartWithNewGame(bool enabled);

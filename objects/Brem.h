@@ -49,7 +49,9 @@ class actBrem : public Actor {
   int ColCheckItems();
   // Starts a room scroll when the hero's box is in an edge strip with the key toward it held.
   int ColCheckRoomBoundaries();
-  int ColCheckNPC();
+  // The talk probe: makes the first character overlapping the hero's box
+  // moved by probe `code` (0 to 11) at distance d talk; 1 when one did.
+  int ColCheckNPC(int code, int d);
   // The code found by probe `code` (0 to 11) at distance d, ignoring grass and code 14.
   int ColCheckTiles(int code, int d);
   // The ground under the hero: grass brings the overlay and the slow-down, code 0 removes them.
@@ -92,6 +94,10 @@ BremPtr CreateHeroAtStart();
 // A new hero at the Actor defaults, initialized.
 BremPtr CreateHero();
 int HeroNoOp();
+
+// The offset (dx, dy) of probe `code` at distance d; false for a code
+// outside 0 to 11.
+bool ProbeOffsetOf(int code, int d, int& dx, int& dy);
 
 // True for the codes that block the hero's step and slides (1, 3, 4, 17, 256).
 bool IsBlockingCode(int code);

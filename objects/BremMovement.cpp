@@ -61,12 +61,20 @@ bool Vertical(int dir) { return dir == kUp || dir == kDown; }
 
 }  // namespace
 
+bool ProbeOffsetOf(int code, int d, int& dx, int& dy) {
+  if (code < 0 || code >= static_cast<int>(kProbes.size())) return false;
+  const ProbeOffset& probe = kProbes[static_cast<size_t>(code)];
+  dx = probe.dx * (d + 1) + probe.sidex;
+  dy = probe.dy * (d + 1) + probe.sidey;
+  return true;
+}
+
 int actBrem::ColCheckTiles(int code, int d) {
   if (CurrentRoom() == nullptr) return 0;
-  if (code < 0 || code >= static_cast<int>(kProbes.size())) return 0;
-  const ProbeOffset& probe = kProbes[static_cast<size_t>(code)];
-  return GetCollision(probe.dx * (d + 1) + probe.sidex, probe.dy * (d + 1) + probe.sidey, 2, 14, 0,
-                      0);
+  int dx = 0;
+  int dy = 0;
+  if (!ProbeOffsetOf(code, d, dx, dy)) return 0;
+  return GetCollision(dx, dy, 2, 14, 0, 0);
 }
 
 float actBrem::StrafeDir() {

@@ -104,7 +104,6 @@ void actBrem::MoveAlong(int dir, float amount) {
 // join with the items, pickups and dialog box they act on.
 int actBrem::UseItem() { return 0; }
 int actBrem::ColCheckItems() { return 0; }
-int actBrem::ColCheckNPC() { return 0; }
 int actBrem::StateGetItem() { return 0; }
 int actBrem::StateUseWeapon() { return 0; }
 int actBrem::DrawStatus() { return 0; }

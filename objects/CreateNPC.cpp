@@ -1,11 +1,29 @@
+#include "objects/Fairy.h"
+#include "objects/Fairy2.h"
 #include "objects/NPC.h"
 
-// The kinds of character (the fairies and the story characters) are made
-// here by their type code as they join the game; until then every code
-// places a plain character, which blocks and answers with nothing.
+namespace {
+
+// The character of a type code. Codes the table does not list place the
+// floating fairy.
+NPCPtr NewCharacter(int type) {
+  switch (type) {
+    case 1: return std::make_shared<objNPCFairy>();
+    case 3: return std::make_shared<objNPCFairy2>();
+    case 6: return std::make_shared<objNPCFairy4>();
+    case 7: return std::make_shared<objNPCFairy3>();
+    // The story characters of the first rooms: 2 the dummy text, 4 Tolvra.
+    // They stand as plain characters until they join the game.
+    case 2:
+    case 4: return std::make_shared<objNPC>();
+    default: return std::make_shared<objNPCFairy>();
+  }
+}
+
+}  // namespace
+
 NPCPtr CreateNPC(int type, int x, int y) {
-  (void)type;
-  auto npc = std::make_shared<objNPC>();
+  NPCPtr npc = NewCharacter(type);
   npc->_x = static_cast<float>(x);
   npc->_y = static_cast<float>(y);
   npc->Initialize();

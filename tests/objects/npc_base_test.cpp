@@ -7,10 +7,20 @@
 
 namespace {
 
-class NpcBaseTest : public worldtest::WorldTest {};
+class NpcBaseTest : public worldtest::WorldTest {
+ protected:
+  // A plain character (no kind of its own) at (x, y), initialized.
+  static NPCPtr Plain(float x, float y) {
+    auto npc = std::make_shared<objNPC>();
+    npc->_x = x;
+    npc->_y = y;
+    npc->Initialize();
+    return npc;
+  }
+};
 
 TEST_F(NpcBaseTest, CreatedCharacterIsPlacedAndInitialized) {
-  const NPCPtr npc = CreateNPC(1, 48, 80);
+  const NPCPtr npc = CreateNPC(6, 48, 80);
   EXPECT_EQ(npc->_x, 48.0f);
   EXPECT_EQ(npc->_y, 80.0f);
   EXPECT_EQ(npc->_boundary._w, 15);
@@ -19,7 +29,7 @@ TEST_F(NpcBaseTest, CreatedCharacterIsPlacedAndInitialized) {
 }
 
 TEST_F(NpcBaseTest, HeroLowerOnTheScreenPutsTheCharacterBehindLayerOne) {
-  const NPCPtr npc = CreateNPC(1, 48, 80);
+  const NPCPtr npc = Plain(48.0f, 80.0f);
   const BremPtr hero = CreateHeroAtStart();
   gCurrentState->_objects->AddLast(hero);
   for (float heroy : {80.0f, 79.5f, 80.25f}) {

@@ -175,7 +175,10 @@ TEST_F(RoomScrollTest, RoomLeftLosesItsPickupsAndKeepsItsCharacters) {
 
 TEST_F(RoomScrollTest, IncomingRoomShowsItsCharactersNotItsPickups) {
   Room* incoming = gCurrentMap->RoomAt(195);
-  auto npc = CreateNPC(1, 32, 48);
+  auto npc = std::make_shared<objNPC>();  // a plain character: one sprite, no shadow
+  npc->_x = 32.0f;
+  npc->_y = 48.0f;
+  npc->Initialize();
   incoming->_objects->AddLast(npc);
   incoming->_objects->AddLast(std::make_shared<Pickup>());
   BeginRoomTransition(195);

@@ -1,0 +1,66 @@
+#include "objects/Fairy.h"
+
+#include "core/Globals.h"
+#include "core/LayerImage.h"
+#include "core/ResourceManager.h"
+#include "dialog/DialogSystem.h"
+#include "objects/FairyTalk.h"
+
+namespace {
+
+constexpr int kFairyDelay = 16;
+constexpr float kFloatHeight = 2.0f;
+constexpr int kDialogYPos = 24;
+
+platform::ImagePtr Sheet(int index) {
+  return gResources ? gResources->_sprites[static_cast<size_t>(index)] : nullptr;
+}
+
+}  // namespace
+
+AnimationPtr CreateFairyAnimation(int first) {
+  auto animation = std::make_shared<Animation>();
+  animation->_frames = 1;
+  animation->DimOffsets();
+  animation->_imageindex = {first, first + 1};
+  animation->_animationspeed = kFairyDelay;
+  return animation;
+}
+
+int objNPCFairy::LoadNPC() {
+  _animation = CreateFairyAnimation(0);
+  _z = kFloatHeight;
+  _sprite = Sheet(kSprNPCfairy);
+  return 0;
+}
+
+int objNPCFairy::Talk() {
+  OpenDialog(9, kDialogYPos);
+  return 0;
+}
+
+int objNPCFairy::DrawShadow2(float xoff, float yoff) {
+  if (_z <= 0.0f) return 0;
+  _shadowframe = _shadowframe == 0 ? 1 : 0;
+  QueueLayerImage(_shadow, xoff + _x + 4.0f, yoff + _y + static_cast<float>(_boundary._h),
+                  _shadowframe, 3);
+  return 0;
+}
+
+int objNPCStillFairy::LoadNPC() {
+  _sprite = Sheet(kSprNPCfairy);
+  return 0;
+}
+
+int objNPCStillFairy::Talk() {
+  OpenDialog(_dialog, kDialogYPos);
+  CountFairyTalk(_talkcount);
+  return 0;
+}
+
+int objNPCStillFairy::DrawOffset(float xoff, float yoff) {
+  if (_initialized == 0) return 0;
+  DrawShadow2(xoff, yoff);
+  QueueLayerImage(_sprite, _x + xoff, _y + yoff - _z, _image, DrawLayer());
+  return 0;
+}

@@ -1,0 +1,87 @@
+#include "objects/Fairy2.h"
+
+#include "core/Globals.h"
+#include "core/LayerImage.h"
+#include "core/ResourceManager.h"
+#include "core/State.h"
+#include "dialog/DialogSystem.h"
+#include "dialog/DialogValues.h"
+#include "objects/Brem.h"
+#include "objects/Fairy.h"
+#include "objects/FairyTalk.h"
+#include "world/Map.h"
+
+namespace {
+
+constexpr int kCountingFairies = 3;
+constexpr float kFloatHeight = 2.0f;
+constexpr float kGoneHeight = 100.0f;
+constexpr int kDialogYPos = 24;
+
+platform::ImagePtr Sheet(int index) {
+  return gResources ? gResources->_sprites[static_cast<size_t>(index)] : nullptr;
+}
+
+}  // namespace
+
+int objNPCFairy2::LoadNPC() {
+  _animation = CreateFairyAnimation(0);
+  _sprite = Sheet(kSprNPCfairy2);
+  return 0;
+}
+
+int objNPCFairy2::Talk() {
+  if (gFairyTalkCount < kCountingFairies) {
+    OpenDialog(11, kDialogYPos);
+    CountFairyTalk(_talkcount);
+    return 0;
+  }
+  OpenDialog(14, kDialogYPos);
+  ++gFairyTalkCount;
+  Reinitialize();
+  return 0;
+}
+
+int objNPCFairy2::Reinitialize() {
+  _animation = CreateFairyAnimation(4);
+  _z = kFloatHeight;
+  _sprite = Sheet(kSprNPCfairy);
+  _mode = 1;
+  return 0;
+}
+
+int objNPCFairy2::Update() {
+  _animation->Update();
+  if (_mode != 1) return 0;
+
+  // The hero stands frozen and reads no keys until Tolvra's introduction
+  // gives them back.
+  if (gCurrentState) {
+    for (const BremPtr& hero : gCurrentState->_objects->All<actBrem>()) {
+      hero->_active = 0;
+      if (hero->_input) hero->_input->_active = 0;
+    }
+  }
+  if (gDialogOpen == 0) {
+    _z += 1.0f;
+    _x -= 1.0f;
+  }
+  if (_z == kGoneHeight) {
+    const RoomPtr room = CurrentRoomPtr();
+    if (room) {
+      const auto self = weak_from_this().lock();  // the room's list may hold the last reference
+      OnFairyDeparted(*room->_objects);
+      room->_objects->Remove(this);
+    }
+  }
+  return 0;
+}
+
+int objNPCFairy2::DrawShadow2(float xoff, float yoff) {
+  if (_z <= 0.0f) return 0;
+  _shadowframe = _shadowframe == 0 ? 1 : 0;
+  const float x = static_cast<float>(Trunc(xoff + _x + 4.0f));
+  const float y = static_cast<float>(Trunc(yoff + _y + static_cast<float>(_boundary._h)));
+  QueueLayerImage(_shadow, x, y, _shadowframe, 3);
+  return 0;
+}
