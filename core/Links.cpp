@@ -7,10 +7,5 @@
 #include "core/Globals.h"
 #include "core/IntroState.h"
 
-
 std::shared_ptr<State> CreateIntroState() { return std::make_shared<IntroState>(); }
-std::shared_ptr<Event> CreateGameStartEvent() { return nullptr; }
-void InitializeEvent(Event& event) { (void)event; }
-
-void UpdateEvent(Event& event) { (void)event; }
 

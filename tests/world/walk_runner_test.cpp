@@ -55,9 +55,14 @@ class WalkRunnerTest : public ::testing::Test {
     fs::remove_all(root_, ignored);
   }
 
-  // Runs a new game for `frames` passes holding `key` from pass 1 on.
+  // Runs a new game holding `key` from the second pass on which the hero
+  // reads the keys (the game-start scene switches his key reader on at its
+  // frame 120, on pass 120), and returns `frames` passes from the one before
+  // it: the hero has landed and stands at his start place.
   std::vector<TraceLine> Walk(const std::string& key, int frames) {
-    std::ofstream(root_ / "keys.txt") << "1 " << key << " down\n";
+    constexpr int kLanded = 119;
+    std::ofstream(root_ / "keys.txt") << kLanded + 1 << " " << key << " down\n";
+    frames += kLanded;
     const fs::path out = root_ / "trace.txt";
     const std::string command = Quote(std::string(VARNHOLT_BIN_DIR) + "/varnholt-sim") +
                                 " --root " + Quote(root_.string()) + " --new-game --trace --frames " +
@@ -66,7 +71,11 @@ class WalkRunnerTest : public ::testing::Test {
     EXPECT_EQ(std::system(command.c_str()), 0);
     std::vector<TraceLine> lines;
     std::ifstream in(out);
-    for (std::string line; std::getline(in, line);) lines.push_back(ParseLine(line));
+    int pass = 0;
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("pass=", 0) != 0) continue;
+      if (pass++ >= kLanded) lines.push_back(ParseLine(line));
+    }
     return lines;
   }
 

@@ -1,0 +1,78 @@
+#include "scenes/GameStartEvent.h"
+
+#include "core/Globals.h"
+#include "core/ResourceManager.h"
+#include "core/State.h"
+#include "effects/SinScreen.h"
+#include "objects/Brem.h"
+
+namespace {
+
+constexpr int kQuestSoundFrame = 1;
+constexpr int kEndFrame = 120;
+constexpr float kDropHeight = 256.0f;
+constexpr float kDropStep = 4.0f;
+
+// Calls fn for every hero of the current state's object list.
+template <class Fn>
+void ForEachHero(Fn&& fn) {
+  if (!gCurrentState || !gCurrentState->_objects) return;
+  gCurrentState->_objects->ForEach<actBrem>(fn);
+}
+
+}  // namespace
+
+int GameStartEvent::Initialize() {
+  if (gSinScreen) {
+    gSinScreen->InitializePhaseIn();
+    gSinScreen->_wrap = 1;
+    gSinScreen->active = 1;
+    gSinScreen->phase = 2281.0f;
+    gSinScreen->time = 181.0f;
+    gSinScreen->amp = 128.0f;
+    gSinScreen->angle = 6.0f;
+    gSinScreen->fadeout = 0;
+    gSinScreen->phaseinterval = -12.5f;
+    gSinScreen->timeinterval = 1.0f;
+    gSinScreen->ampinterval = -1.0f;
+    gSinScreen->angleinterval = -0.04f;
+  }
+  ForEachHero([](const std::shared_ptr<actBrem>& hero) {
+    hero->_active = 1;
+    if (hero->_input) hero->_input->_active = 0;
+    hero->_z = kDropHeight;
+    hero->_state = kHeroSpin;
+    hero->_dir = kDown;
+  });
+  _active = 1;
+  _activetimeline = 1;
+  _initialized = 1;
+  return 0;
+}
+
+int GameStartEvent::Timeline() {
+  if (_frame == kQuestSoundFrame) PlaySfx(kSfxBeginQuest);
+  if (_frame == kEndFrame) {
+    if (gSinScreen) {
+      gSinScreen->active = 0;
+      gSinScreen->initialized = 0;
+    }
+    gWarpFlag = 0;
+    _complete = 1;
+  }
+  if (_complete == 1) {
+    ForEachHero([](const std::shared_ptr<actBrem>& hero) {
+      if (hero->_input) hero->_input->_active = 1;
+    });
+    return 0;
+  }
+  ForEachHero([](const std::shared_ptr<actBrem>& hero) {
+    if (hero->_z > 0.0f) {
+      hero->_z -= kDropStep;
+    } else {
+      hero->_state = kHeroStand;
+      hero->_z = 0.0f;
+    }
+  });
+  return 0;
+}

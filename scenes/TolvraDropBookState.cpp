@@ -1,0 +1,26 @@
+#include "scenes/TolvraDropBookState.h"
+
+#include "core/GameState.h"
+#include "core/Globals.h"
+#include "scenes/Event.h"
+#include "scenes/SceneEvents.h"
+#include "scenes/SceneState.h"
+#include "world/Map.h"
+
+TolvraDropBookState::TolvraDropBookState() : _event(CreateTolvraDropBookEvent()) {}
+
+TolvraDropBookState::~TolvraDropBookState() = default;
+
+int TolvraDropBookState::Update() {
+  if (StepScene(*this, _event.get()) != SceneStep::kComplete) return 0;
+  // Each in-game state of the list becomes current in turn: the last one
+  // (the newest game's, appended once more when the drop began) ends current.
+  gStates->ForEach<GameState>(
+      [](const std::shared_ptr<GameState>& state) { gCurrentState = state; });
+  if (const RoomPtr room = CurrentRoomPtr()) {
+    if (room->_objects) ResumeIntroTolvraScenes(*room->_objects);
+  }
+  return 0;
+}
+
+int TolvraDropBookState::Draw() { return DrawSceneState(*this); }
