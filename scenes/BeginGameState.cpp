@@ -1,0 +1,28 @@
+#include "scenes/BeginGameState.h"
+
+#include "core/GameManager.h"
+#include "core/Globals.h"
+#include "scenes/IntroEventGameStart.h"
+#include "scenes/SceneState.h"
+
+BeginGameState::BeginGameState() : _event(std::make_shared<IntroEventGameStart>()) {}
+
+BeginGameState::~BeginGameState() = default;
+
+int BeginGameState::Update() {
+  switch (StepScene(*this, _event.get())) {
+    case SceneStep::kStepped:
+      // The dialog box advances after the scene's step, also on the step
+      // that has just started the game.
+      UpdateDialog();
+      break;
+    case SceneStep::kComplete:
+      if (gGameManager) gGameManager->BeginGame();
+      break;
+    case SceneStep::kIdle:
+      break;
+  }
+  return 0;
+}
+
+int BeginGameState::Draw() { return DrawSceneState(*this); }
