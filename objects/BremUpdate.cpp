@@ -99,12 +99,3 @@ void actBrem::MoveAlong(int dir, float amount) {
     default: break;
   }
 }
-
-// Item use, talking, pickup collection, the swing and holding an item up
-// join with the items, pickups and dialog box they act on.
-int actBrem::UseItem() { return 0; }
-int actBrem::ColCheckItems() { return 0; }
-int actBrem::StateGetItem() { return 0; }
-int actBrem::StateUseWeapon() { return 0; }
-int actBrem::DrawStatus() { return 0; }
-void actBrem::ContinueChargingItem() {}

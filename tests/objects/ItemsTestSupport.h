@@ -44,7 +44,12 @@ class ItemsTest : public herotest::HeroTest {
     gCurrentState = game_;
     status_ = game_->_herostatus;
     room_ = &Rooms({});
-    platform::SetDebugLogSink([this](std::string_view message) { log_.emplace_back(message); });
+    // The game's own messages; the sound loader's are left out (the tests
+    // embed no sounds).
+    log_.clear();
+    platform::SetDebugLogSink([this](std::string_view message) {
+      if (message.substr(0, 9) != "LoadSound") log_.emplace_back(message);
+    });
   }
   void TearDown() override {
     platform::SetDebugLogSink({});
