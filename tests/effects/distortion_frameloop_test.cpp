@@ -28,9 +28,12 @@
 
 namespace {
 
-class DistortionFrameLoopTest : public ::testing::TestWithParam<int> {
+// Play in room 194 of a new game, at a zoom, once the game start's ripple
+// is over.
+class PlayTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void StartPlay(int zoom) {
+    zoom_ = zoom;
     old_ = std::filesystem::current_path();
     std::filesystem::current_path(VARNHOLT_BIN_DIR);
     platform::HeadlessOptions options;
@@ -45,7 +48,7 @@ class DistortionFrameLoopTest : public ::testing::TestWithParam<int> {
     gResources = std::make_shared<ResourceManager>();
     ASSERT_EQ(gResources->LoadResources(), 1);
     gEffects = 1;
-    gZoomX = gZoomY = GetParam();
+    gZoomX = gZoomY = zoom;
     InitGraphics();
     CreateMap();
     CreateSinScreen();
@@ -67,7 +70,7 @@ class DistortionFrameLoopTest : public ::testing::TestWithParam<int> {
   void Keep(const platform::PixelBuffer& picture, const std::string& name) const {
     if (const char* dir = std::getenv("VARNHOLT_SHOT_DIR")) {
       platform::SavePixelBufferPNG(
-          picture, std::string(dir) + "/zoom" + std::to_string(GetParam()) + "-" + name);
+          picture, std::string(dir) + "/zoom" + std::to_string(zoom_) + "-" + name);
     }
   }
 
@@ -84,11 +87,22 @@ class DistortionFrameLoopTest : public ::testing::TestWithParam<int> {
 
   // The window's pixel showing logical pixel (x, y), opaque.
   uint32_t Shown(const platform::PixelBuffer& window, int x, int y) const {
-    return window.ReadPixel(x * GetParam(), y * GetParam()) | 0xFF000000u;
+    return window.ReadPixel(x * zoom_, y * zoom_) | 0xFF000000u;
   }
 
+  int zoom_ = 1;
   std::filesystem::path old_;
   platform::PixelBufferPtr presented_;  // the picture of the last pass shown
+};
+
+class DistortionFrameLoopTest : public PlayTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartPlay(GetParam())); }
+};
+
+class MapWarpInPlayTest : public PlayTest {
+ protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartPlay(1)); }
 };
 
 TEST_P(DistortionFrameLoopTest, TileLayerBendsUnderTheHeroAndTheStatusBar) {
@@ -148,7 +162,7 @@ TEST_P(DistortionFrameLoopTest, TileLayerBendsUnderTheHeroAndTheStatusBar) {
   EXPECT_EQ(gSinScreen->time, 40.0f);
 }
 
-TEST_P(DistortionFrameLoopTest, MapWarpInPlayCarriesTheHeroToTheNewRoomBehindTheWaves) {
+TEST_F(MapWarpInPlayTest, CarriesTheHeroToTheNewRoomBehindTheWaves) {
   const auto hero = gCurrentState->_objects->All<actBrem>();
   ASSERT_EQ(hero.size(), 1u);
   gTargetMap = 2;
