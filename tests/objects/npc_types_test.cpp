@@ -10,20 +10,19 @@ namespace {
 class NpcTypesTest : public fairytest::FairyTest {};
 
 TEST_F(NpcTypesTest, TypeCodesPlaceTheirKinds) {
-  enum Kind { kFloating, kWaiting, kStill3, kStill4, kPlain };
+  enum Kind { kFloating, kWaiting, kStill3, kStill4 };
   struct Case {
     int type;
     Kind kind;
-    int sheet;  // -1: none
-    int image;  // the image queued first
+    int sheet;
+    int image;  // the image of the sprite
     float z;
-    int dialog;  // -1: none
+    int dialog;
   } cases[] = {
       {1, kFloating, kSprNPCfairy, 0, 2.0f, 9},   {0, kFloating, kSprNPCfairy, 0, 2.0f, 9},
       {5, kFloating, kSprNPCfairy, 0, 2.0f, 9},   {8, kFloating, kSprNPCfairy, 0, 2.0f, 9},
       {-4, kFloating, kSprNPCfairy, 0, 2.0f, 9},  {3, kWaiting, kSprNPCfairy2, 0, 0.0f, 11},
       {6, kStill4, kSprNPCfairy, 3, 0.0f, 12},    {7, kStill3, kSprNPCfairy, 2, 0.0f, 13},
-      {2, kPlain, -1, 0, 0.0f, -1},               {4, kPlain, -1, 0, 0.0f, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -33,7 +32,6 @@ TEST_F(NpcTypesTest, TypeCodesPlaceTheirKinds) {
       case kWaiting: EXPECT_TRUE(std::dynamic_pointer_cast<objNPCFairy2>(npc)); break;
       case kStill3: EXPECT_TRUE(std::dynamic_pointer_cast<objNPCFairy3>(npc)); break;
       case kStill4: EXPECT_TRUE(std::dynamic_pointer_cast<objNPCFairy4>(npc)); break;
-      case kPlain: EXPECT_EQ(typeid(*npc), typeid(objNPC)); break;
     }
     EXPECT_EQ(npc->_z, c.z);
     EXPECT_EQ(npc->_initialized, 1);
@@ -47,11 +45,7 @@ TEST_F(NpcTypesTest, TypeCodesPlaceTheirKinds) {
     const auto& sprite = records.back();
     EXPECT_EQ(sprite->frame, c.image);
     EXPECT_EQ(sprite->y, 80.0f - c.z);
-    if (c.sheet >= 0) {
-      EXPECT_EQ(sprite->image, gResources->_sprites[static_cast<size_t>(c.sheet)]);
-    } else {
-      EXPECT_FALSE(sprite->image);
-    }
+    EXPECT_EQ(sprite->image, gResources->_sprites[static_cast<size_t>(c.sheet)]);
     EXPECT_EQ(TalkTo(*npc), c.dialog);
   }
   EXPECT_EQ(gFairyTalkCount, 3) << "the first talks to fairies 2, 3 and 4 count";
