@@ -18,6 +18,7 @@ void AppendGameTrace(std::string& line) {
   line += " marker=" + std::to_string(gMarkerFile == 1 ? 1 : 0);
   AppendDialogTrace(line);
   AppendEffectsTrace(line);
+  AppendSceneTrace(line);
   AppendStatusTrace(line);
 }
 

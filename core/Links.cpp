@@ -5,7 +5,4 @@
 #include "core/Links.h"
 
 #include "core/Globals.h"
-#include "core/IntroState.h"
-
-std::shared_ptr<State> CreateIntroState() { return std::make_shared<IntroState>(); }
 

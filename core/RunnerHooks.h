@@ -23,6 +23,10 @@ void AppendEffectsTrace(std::string& line);
 // Appends the dialog-open flag (" dialog=0" or " dialog=1").
 void AppendDialogTrace(std::string& line);
 
+// Appends the frame counter of the running scene (" scene=N"), or nothing
+// when the current state runs none.
+void AppendSceneTrace(std::string& line);
+
 // When set before the frame loop starts, the loop begins a new game
 // (GameManager.BeginGame) in place of the opening.
 void SetStartWithNewGame(bool enabled);

@@ -220,27 +220,3 @@ TEST_F(ProgramTest, KeyCodesOutsideTheKeyTableAreNeverPressed) {
 }
 
 }  // namespace
-
-namespace {
-
-// Until the opening's scenes exist, the opening's stand-in begins a new game
-// when Start is pressed, so that play can be reached in the window.
-TEST_F(ProgramTest, OpeningStandInBeginsAGameOnStart) {
-  const std::string missing = MissingAsset();
-  if (!missing.empty()) GTEST_SKIP() << "asset not made yet: " << missing;
-  const SimRun run = Simulate(12, "8 F down\n9 F up\n", {});
-  ASSERT_EQ(run.status, 0) << run.standardError;
-  ASSERT_EQ(run.trace.size(), 12u);
-  for (int pass = 0; pass < 8; ++pass) {
-    EXPECT_EQ(Field(run.trace[pass], "state"), "IntroState") << run.trace[pass];
-    EXPECT_EQ(Field(run.trace[pass], "hero"), "none") << run.trace[pass];
-  }
-  for (int pass = 8; pass < 12; ++pass) {
-    EXPECT_EQ(Field(run.trace[pass], "state"), "GameState") << run.trace[pass];
-    EXPECT_EQ(Field(run.trace[pass], "room"), "194") << run.trace[pass];
-    EXPECT_EQ(Field(run.trace[pass], "hero"), "64,64") << run.trace[pass];
-    EXPECT_EQ(Field(run.trace[pass], "clear"), "248,208,136") << run.trace[pass];
-  }
-}
-
-}  // namespace

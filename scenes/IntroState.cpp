@@ -1,0 +1,22 @@
+#include "scenes/IntroState.h"
+
+#include "core/Globals.h"
+#include "scenes/Event.h"
+#include "scenes/IntroStateSecondPart.h"
+#include "scenes/SceneEvents.h"
+#include "scenes/SceneState.h"
+
+IntroState::IntroState() : _event(CreateIntroEvent()) {}
+
+IntroState::~IntroState() = default;
+
+int IntroState::Update() {
+  if (StepScene(*this, _event.get()) != SceneStep::kComplete) return 0;
+  auto next = std::make_shared<IntroStateSecondPart>();
+  gCurrentState = next;
+  next->_active = 1;
+  gStates->AddLast(next);
+  return 0;
+}
+
+int IntroState::Draw() { return DrawSceneState(*this); }

@@ -1,0 +1,22 @@
+#include "scenes/IntroStateSecondPart.h"
+
+#include "core/Globals.h"
+#include "scenes/Event.h"
+#include "scenes/IntroStateThirdPart.h"
+#include "scenes/SceneEvents.h"
+#include "scenes/SceneState.h"
+
+IntroStateSecondPart::IntroStateSecondPart() : _event(CreateIntroEventSecondPart()) {}
+
+IntroStateSecondPart::~IntroStateSecondPart() = default;
+
+int IntroStateSecondPart::Update() {
+  if (StepScene(*this, _event.get()) != SceneStep::kComplete) return 0;
+  auto next = std::make_shared<IntroStateThirdPart>();
+  gCurrentState = next;
+  next->_active = 1;
+  gStates->AddLast(next);
+  return 0;
+}
+
+int IntroStateSecondPart::Draw() { return DrawSceneState(*this); }

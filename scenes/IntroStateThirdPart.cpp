@@ -1,0 +1,19 @@
+#include "scenes/IntroStateThirdPart.h"
+
+#include "core/Globals.h"
+#include "scenes/Event.h"
+#include "scenes/SceneEvents.h"
+#include "scenes/SceneState.h"
+
+IntroStateThirdPart::IntroStateThirdPart() : _event(CreateIntroEventThirdPart()) {}
+
+IntroStateThirdPart::~IntroStateThirdPart() = default;
+
+int IntroStateThirdPart::Update() {
+  if (StepScene(*this, _event.get()) != SceneStep::kComplete) return 0;
+  // The opening starts again; the current map stays as it is.
+  gCurrentState = std::make_shared<IntroState>();
+  return 0;
+}
+
+int IntroStateThirdPart::Draw() { return DrawSceneState(*this); }
