@@ -1,0 +1,64 @@
+// The second opening part run frame by frame: the hero's walk up the relic
+// room under the scene's Up counter, and the relic pieces' moves.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "core/Globals.h"
+#include "core/ImageManager.h"
+#include "core/State.h"
+#include "objects/Brem.h"
+#include "platform/Backend.h"
+#include "platform/Display.h"
+#include "platform/Keyboard.h"
+#include "scenes/IntroEventSecondPart.h"
+#include "scenes/objIntroOrvantis.h"
+#include "scenes/objSecondIntroBackdrop.h"
+
+namespace {
+
+class SecondPartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGameValues();
+    platform::SetBackend(platform::CreateHeadlessBackend({}));
+    platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");
+    platform::FlushKeys();
+    gImageManager = std::make_shared<ImageManager>();
+    gImageManager->Initialize();
+    gCurrentState = std::make_shared<State>();
+  }
+  // The scene's step of frames up to and including `last`.
+  void RunThrough(int last) {
+    while (scene_._frame <= last) {
+      scene_.Initialize();
+      scene_.Update();
+      gImageManager->Clear();
+    }
+  }
+  IntroEventSecondPart scene_;
+};
+
+// The second part's hero walks up the relic room in nine bursts of the Up
+// counter: the picture scrolls down with him until it reaches y 0 on frame
+// 573 and he stands at (72, 70); the relic pieces end their moves at their
+// meeting places; then the floater lifts him.
+TEST_F(SecondPartTest, HeroWalksUpTheRoomAndThePiecesMeet) {
+  RunThrough(573);
+  EXPECT_EQ(scene_._objBackdrop->_y, 0.0f);
+  EXPECT_FLOAT_EQ(scene_._brem->_x, 72.0f);
+  EXPECT_FLOAT_EQ(scene_._brem->_y, 70.0f);
+  RunThrough(939);
+  EXPECT_FLOAT_EQ(scene_._brem->_y, 70.0f);
+  EXPECT_EQ(scene_._brem->_state, kHeroStand);
+  EXPECT_FLOAT_EQ(scene_._objOrvantisLeft->_x, 55.125f);
+  EXPECT_FLOAT_EQ(scene_._objOrvantisTop->_y, 9.375f);
+  EXPECT_FLOAT_EQ(scene_._objOrvantisRight->_x, 88.875f);
+  EXPECT_EQ(scene_._objOrvantisTop->_x, 72.0f);
+  EXPECT_EQ(scene_._objOrvantisLeft->_y, 32.0f);
+  // From frame 940 he floats: three up-up-down groups lift him 9 pixels.
+  RunThrough(940 + 188);
+  EXPECT_FLOAT_EQ(scene_._brem->_y, 61.0f);
+}
+
+}  // namespace
