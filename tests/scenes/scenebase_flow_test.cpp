@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,7 +34,9 @@ class SceneFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() / ("varnholt-sceneflow-" + std::string(info->name()));
+    // A folder of this run's own: other runs of the suite may run this test at the same time.
+    root_ = fs::temp_directory_path() / ("varnholt-sceneflow-" + std::string(info->name()) + "-" +
+                                         std::to_string(std::random_device{}()));
     fs::remove_all(root_);
     fs::create_directories(root_);
     fs::copy(fs::path(VARNHOLT_BIN_DIR) / "Rooms", root_ / "Rooms", fs::copy_options::recursive);
