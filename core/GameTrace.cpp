@@ -20,6 +20,7 @@ void AppendGameTrace(std::string& line) {
   AppendEffectsTrace(line);
   AppendSceneTrace(line);
   AppendStatusTrace(line);
+  AppendStoryTrace(line);
 }
 
 void SetStartWithNewGame(bool enabled) { gStartWithNewGame = enabled; }

@@ -27,6 +27,11 @@ void AppendDialogTrace(std::string& line);
 // when the current state runs none.
 void AppendSceneTrace(std::string& line);
 
+// Appends the story's state (" music=0|1": Tolvra's music playing on the
+// story music channel; " tolvra=N": the frame of her introduction while
+// her scene actor stands in the current room).
+void AppendStoryTrace(std::string& line);
+
 // When set before the frame loop starts, the loop begins a new game
 // (GameManager.BeginGame) in place of the opening.
 void SetStartWithNewGame(bool enabled);

@@ -1,6 +1,8 @@
 #include "objects/Fairy.h"
 #include "objects/Fairy2.h"
 #include "objects/NPC.h"
+#include "scenes/StoryTrigger.h"
+#include "scenes/TolvraWaiting.h"
 
 namespace {
 
@@ -13,9 +15,8 @@ NPCPtr NewCharacter(int type) {
     case 6: return std::make_shared<objNPCFairy4>();
     case 7: return std::make_shared<objNPCFairy3>();
     // The story characters of the first rooms: 2 the dummy text, 4 Tolvra.
-    // They stand as plain characters until they join the game.
-    case 2:
-    case 4: return std::make_shared<objNPC>();
+    case 2: return std::make_shared<objNPCintrodummytext>();
+    case 4: return std::make_shared<objNPCIntroTolvra>();
     default: return std::make_shared<objNPCFairy>();
   }
 }

@@ -151,13 +151,13 @@ std::vector<Expected> ExpectedWalk(const WalkCase& c) {
 }
 
 TEST_F(WalkRunnerTest, NewGameWalksAcrossTheRoomEdgeIntoTheScroll) {
-  // Right along row 3 and down column 4 over plain ground; left along row 3
-  // into room 193 (the hero carried 3.8 per pass); up column 4 through the
-  // tall grass of rows 1 and 2 into room 178.
+  // Right along row 3 and down column 4 over plain ground; up column 4
+  // through the tall grass of rows 1 and 2 into room 178. (The left edge of
+  // room 194 belongs to the story: its trigger shows a dialog before the
+  // scroll, see tests/scenes/story_runner_test.cpp.)
   const WalkCase cases[] = {
       {"RIGHT", 1, true, 1.0f, [](float x) { return x >= 149.0f; }, {}, 195, -3.6f, 1.0f, 88, 139},
       {"DOWN", 2, false, 1.0f, [](float y) { return y >= 131.0f; }, {}, 210, -3.6f, 16.0f, 70, 113},
-      {"LEFT", 3, true, -1.0f, [](float x) { return x <= -4.0f; }, {}, 193, 3.8f, 144.0f, 71, 122},
       {"UP", 0, false, -1.0f, [](float y) { return y < 11.0f; }, {1, 2}, 178, 3.6f, 128.0f, 69, 112},
   };
   for (const WalkCase& c : cases) {

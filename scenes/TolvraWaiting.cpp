@@ -1,0 +1,50 @@
+#include "scenes/TolvraWaiting.h"
+
+#include "core/LayerImage.h"
+#include "core/ResourceManager.h"
+#include "scenes/StoryHeroes.h"
+#include "scenes/TolvraActor.h"
+
+namespace {
+
+constexpr float kStandAbove = 3.0f;
+constexpr int kBlinkDelay = 16;
+constexpr int kBlinkImage = 6;  // images 6 and 7 over image 0, in turn
+
+}  // namespace
+
+int objNPCIntroTolvra::LoadNPC() {
+  _y -= kStandAbove;
+  _sprite = StorySheet(kSprTolvra);
+  _animation = std::make_shared<Animation>();
+  _animation->_frames = 1;
+  _animation->DimOffsets();
+  _animation->_imageindex = {0, 0};
+  _animation->_animationspeed = kBlinkDelay;
+  return 0;
+}
+
+int objNPCIntroTolvra::Update() {
+  if (_initialized == 0) return 0;
+  if (_eventmode == 1) {
+    const auto self = weak_from_this().lock();  // the room's list may hold the last reference
+    auto actor = std::make_shared<objIntroTolvra2>();
+    actor->_x = _x;
+    actor->_y = _y;
+    actor->Initialize();
+    if (const auto objects = CurrentRoomObjects()) {
+      objects->AddLast(actor);
+      objects->Remove(this);
+    }
+  }
+  _animation->Update();
+  return 0;
+}
+
+int objNPCIntroTolvra::DrawOffset(float xoff, float yoff) {
+  if (_initialized == 0) return 0;
+  DrawShadow();
+  QueueLayerImage(_sprite, _x + xoff, _y + yoff, _animation->GetFrame(), 1);
+  QueueLayerImage(_sprite, _x + xoff, _y + yoff, _animation->_curframe + kBlinkImage, 1);
+  return 0;
+}

@@ -1,0 +1,190 @@
+// The story of the first rooms played on the headless runner from a new
+// game: the fairies of room 194, the trigger's dialog and Tolvra's music at
+// the left edge, the departing fairy, Tolvra's introduction with the book
+// drop in between, the guarded right edge, and the touch of the book that
+// writes "surprise.bin" and starts the opening again.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quote(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted.push_back(c);
+    }
+  }
+  return quoted + "'";
+}
+
+using TraceLine = std::map<std::string, std::string>;
+
+TraceLine ParseLine(const std::string& line) {
+  TraceLine fields;
+  std::istringstream in(line);
+  for (std::string token; in >> token;) {
+    const size_t equals = token.find('=');
+    if (equals != std::string::npos) fields[token.substr(0, equals)] = token.substr(equals + 1);
+  }
+  return fields;
+}
+
+// The hero's walk and every press of A, frame by frame: the two counting
+// fairies of room 194 (dialogs 12 and 13), up to the path and left to the
+// edge (dialog 10, then the scroll), in room 193 round the raised step
+// down to the pond fairy (dialogs 11 and 14), Tolvra's dialog 16, A at the
+// drop's wait, her dialog 15, up and right to the book, dialogs 19 and 20.
+constexpr const char* kStoryKeys = R"(130 RIGHT down
+180 RIGHT up
+183 UP down
+198 UP up
+203 A down
+204 A up
+492 A down
+493 A up
+500 DOWN down
+537 DOWN up
+542 A down
+543 A up
+800 A down
+801 A up
+808 UP down
+826 UP up
+830 LEFT down
+949 LEFT up
+1089 A down
+1090 A up
+1145 UP down
+1153 UP up
+1155 LEFT down
+1235 LEFT up
+1238 DOWN down
+1285 DOWN up
+1288 LEFT down
+1305 LEFT up
+1310 A down
+1311 A up
+1679 A down
+1680 A up
+1685 A down
+1686 A up
+1994 A down
+1995 A up
+2314 A down
+2315 A up
+2720 A down
+2721 A up
+3110 A down
+3111 A up
+3120 UP down
+3130 UP up
+3133 RIGHT down
+3195 RIGHT up
+3198 UP down
+3215 UP up
+3478 A down
+3479 A up
+3809 A down
+3810 A up
+)";
+
+class StoryRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = fs::temp_directory_path() / ("varnholt-story-" + std::string(info->name()));
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    fs::copy(fs::path(VARNHOLT_BIN_DIR) / "Rooms", root_ / "Rooms", fs::copy_options::recursive);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  std::vector<TraceLine> Play(const std::string& keys, int frames) {
+    std::ofstream(root_ / "keys.txt") << keys;
+    const fs::path out = root_ / "trace.txt";
+    const std::string command =
+        Quote(std::string(VARNHOLT_BIN_DIR) + "/varnholt-sim") + " --root " + Quote(root_.string()) +
+        " --new-game --trace --frames " + std::to_string(frames) + " --keys " +
+        Quote((root_ / "keys.txt").string()) + " >" + Quote(out.string()) + " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::vector<TraceLine> lines;
+    std::ifstream in(out);
+    for (std::string line; std::getline(in, line);) lines.push_back(ParseLine(line));
+    return lines;
+  }
+
+  // The first pass from `from` on whose field `key` reads `value`, or -1.
+  static int First(const std::vector<TraceLine>& lines, int from, const std::string& key,
+                   const std::string& value) {
+    for (size_t i = static_cast<size_t>(from); i < lines.size(); ++i) {
+      const auto it = lines[i].find(key);
+      if (it != lines[i].end() && it->second == value) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  fs::path root_;
+};
+
+TEST_F(StoryRunnerTest, TheStoryPlaysThroughToTheMarkerFileAndTheOpening) {
+  const std::vector<TraceLine> lines = Play(kStoryKeys, 3830);
+  ASSERT_EQ(lines.size(), 3830u);
+
+  // The trigger: the dialog opens with the hero at the edge; the music and
+  // the scroll start on the pass that closes it.
+  const int edge = First(lines, 830, "hero", "-4,66");
+  ASSERT_GT(edge, 0);
+  EXPECT_EQ(lines[edge].at("dialog"), "1");
+  EXPECT_EQ(lines[edge].at("music"), "0");
+  const int scroll = First(lines, edge, "scroll", "1");
+  EXPECT_EQ(scroll, 1089);
+  EXPECT_EQ(lines[scroll].at("music"), "1");
+  EXPECT_EQ(lines[scroll].at("room"), "194");
+  EXPECT_EQ(First(lines, scroll, "room", "193"), scroll + 48);
+
+  // Tolvra's scene actor appears once the pond fairy has gone (and takes
+  // her first step in the pass that places her), and her scene hands the
+  // screen to the book drop at its frame 213.
+  const int tolvra = First(lines, scroll, "tolvra", "1");
+  ASSERT_GT(tolvra, 1994);
+  const int drop = First(lines, tolvra, "state", "TolvraDropBookState");
+  ASSERT_GT(drop, 0);
+  EXPECT_EQ(lines[drop - 1].at("tolvra"), "213");
+  EXPECT_EQ(lines[drop].at("fade"), "1");
+  const int back = First(lines, drop, "state", "GameState");
+  EXPECT_EQ(back - drop, 243);  // slide 192, count 30, wait, resume, 17 up, end, hand back
+  const int faded = First(lines, back, "tolvra", "231");
+  ASSERT_GT(faded, 0);
+  EXPECT_EQ(lines[faded].at("fade"), "-1.56");
+
+  // The touch of the book: full white, two dialogs, then the opening with
+  // the marker written and the story music stopped.
+  const int white = First(lines, back, "fade", "1.04");
+  ASSERT_GT(white, 0);
+  EXPECT_EQ(lines[white].at("hero"), "120,88");
+  const int opening = First(lines, white, "state", "IntroState");
+  EXPECT_EQ(opening, 3809);
+  EXPECT_EQ(lines[opening - 1].at("marker"), "0");
+  EXPECT_EQ(lines[opening].at("marker"), "1");
+  EXPECT_EQ(lines[opening - 1].at("music"), "1");
+  EXPECT_EQ(lines[opening].at("music"), "0");
+  ASSERT_TRUE(fs::exists(root_ / "surprise.bin"));
+  EXPECT_EQ(fs::file_size(root_ / "surprise.bin"), 0u);
+}
+
+}  // namespace
