@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,7 +46,8 @@ class WalkRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() / ("varnholt-walk-" + std::string(info->name()));
+    root_ = fs::temp_directory_path() /
+            ("varnholt-walk-" + std::string(info->name()) + "-" + std::to_string(std::random_device{}()));
     fs::remove_all(root_);
     fs::create_directories(root_);
     fs::copy(fs::path(VARNHOLT_BIN_DIR) / "Rooms", root_ / "Rooms", fs::copy_options::recursive);
