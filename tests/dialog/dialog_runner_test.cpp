@@ -12,34 +12,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/PixelBuffer.h"
+#include "support/RunnerTrace.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted.push_back(c);
-    }
-  }
-  return quoted + "'";
-}
-
-using TraceLine = std::map<std::string, std::string>;
-
-TraceLine ParseLine(const std::string& line) {
-  TraceLine fields;
-  std::istringstream in(line);
-  for (std::string token; in >> token;) {
-    const size_t equals = token.find('=');
-    if (equals != std::string::npos) fields[token.substr(0, equals)] = token.substr(equals + 1);
-  }
-  return fields;
-}
+using runner_trace::Quote;
+using runner_trace::TraceLine;
+using runner_trace::ParseLine;
 
 // The two fairies of room 194 in a new game: Brem walks below the upper
 // one, faces up and presses A (dialog 12), holds A again to type faster and

@@ -12,22 +12,13 @@
 #include <vector>
 
 #include "platform/PixelBuffer.h"
+#include "support/RunnerTrace.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted.push_back(c);
-    }
-  }
-  return quoted + "'";
-}
+using runner_trace::Quote;
 
 // The value of `key=` in a trace line, or "<missing>".
 std::string Field(const std::string& line, const std::string& key) {

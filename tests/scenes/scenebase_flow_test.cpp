@@ -12,23 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RunnerTrace.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-using TraceLine = std::map<std::string, std::string>;
-
-std::string Quote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted.push_back(c);
-    }
-  }
-  return quoted + "'";
-}
+using runner_trace::Quote;
+using runner_trace::TraceLine;
 
 class SceneFlowTest : public ::testing::Test {
  protected:

@@ -13,34 +13,17 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RunnerTrace.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted.push_back(c);
-    }
-  }
-  return quoted + "'";
-}
+using runner_trace::Quote;
+using runner_trace::TraceLine;
+using runner_trace::ParseLine;
 
 // The fields of one trace line ("key=value" tokens).
-using TraceLine = std::map<std::string, std::string>;
-
-TraceLine ParseLine(const std::string& line) {
-  TraceLine fields;
-  std::istringstream in(line);
-  for (std::string token; in >> token;) {
-    const size_t equals = token.find('=');
-    if (equals != std::string::npos) fields[token.substr(0, equals)] = token.substr(equals + 1);
-  }
-  return fields;
-}
 
 class WalkRunnerTest : public ::testing::Test {
  protected:
