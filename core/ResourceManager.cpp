@@ -7,7 +7,7 @@
 
 int gResourcesLoaded = 0;
 
-const std::array<SpriteSheetSpec, kSpriteCount> kSpriteSheets = {{
+const std::array<SpriteSheetEntry, kSpriteCount> kSpriteSheets = {{
     {"qmxbrem.png", 16, 16, 0, 64},
     {"qmxhudelements.png", 8, 8, 0, 5},
     {"qmxhudelements.png", 8, 8, 5, 1},
@@ -63,13 +63,13 @@ const std::array<const char*, kSfxCount> kSfxFiles = {
 
 int ResourceManager::LoadSprites() {
   for (int i = 0; i < kSpriteCount; ++i) {
-    const SpriteSheetSpec& spec = kSpriteSheets[i];
-    const std::string location = std::string("incbin::graphics/") + spec.name;
-    if (spec.cellWidth == 0) {
+    const SpriteSheetEntry& sheet = kSpriteSheets[i];
+    const std::string location = std::string("incbin::graphics/") + sheet.name;
+    if (sheet.cellWidth == 0) {
       _sprites[i] = platform::LoadImage(location, platform::kImageDefault);
     } else {
-      _sprites[i] = platform::LoadAnimImage(location, spec.cellWidth, spec.cellHeight, spec.first,
-                                            spec.count, platform::kImageDefault);
+      _sprites[i] = platform::LoadAnimImage(location, sheet.cellWidth, sheet.cellHeight, sheet.first,
+                                            sheet.count, platform::kImageDefault);
     }
   }
   return 0;

@@ -86,14 +86,14 @@ enum SfxIndex : int {
 };
 
 // One entry of the sprite-sheet table.
-struct SpriteSheetSpec {
+struct SpriteSheetEntry {
   const char* name;  // after "incbin::graphics/"
   int cellWidth;     // 0: a single image (the whole picture)
   int cellHeight;
   int first;
   int count;
 };
-extern const std::array<SpriteSheetSpec, kSpriteCount> kSpriteSheets;
+extern const std::array<SpriteSheetEntry, kSpriteCount> kSpriteSheets;
 extern const std::array<const char*, kTilesetCount> kTilesetNames;  // after "incbin::graphics/"
 extern const std::array<const char*, kSfxCount> kSfxFiles;          // after "incbin::sounds/"; 6 empty
 

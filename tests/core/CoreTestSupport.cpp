@@ -58,12 +58,12 @@ std::string SpriteFile(int index) {
 
 void RegisterResourceFixtures() {
   for (int i = 0; i < kSpriteCount; ++i) {
-    const SpriteSheetSpec& spec = kSpriteSheets[i];
-    if (spec.cellWidth == 0) {
+    const SpriteSheetEntry& sheet = kSpriteSheets[i];
+    if (sheet.cellWidth == 0) {
       RegisterPng(SpriteFile(i), 4, 4, 0xFF202020);
     } else if (i != kSprHudMark) {  // sheets 1 and 2 share one picture
-      const int cells = i == kSprHudHearts ? 6 : spec.first + spec.count;
-      RegisterPng(SpriteFile(i), spec.cellWidth * cells, spec.cellHeight, 0xFF404040);
+      const int cells = i == kSprHudHearts ? 6 : sheet.first + sheet.count;
+      RegisterPng(SpriteFile(i), sheet.cellWidth * cells, sheet.cellHeight, 0xFF404040);
     }
   }
   for (const char* name : kTilesetNames) {
