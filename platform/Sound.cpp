@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/AudioLog.h"
@@ -47,7 +48,22 @@ std::optional<std::vector<uint8_t>> ReadAll(const std::string& location) {
   return bytes;
 }
 
+// The name a sound is known by: its location without the "incbin::" prefix.
+std::string SoundName(const std::string& location) {
+  return EmbeddedFileAt(location) ? location.substr(8) : location;
+}
+
+bool gRecordStarts = false;
+std::vector<std::string> gStarts;
+
 }  // namespace
+
+void RecordSoundStarts(bool on) {
+  gRecordStarts = on;
+  gStarts.clear();
+}
+
+std::vector<std::string> TakeSoundStarts() { return std::exchange(gStarts, {}); }
 
 SoundPtr LoadSound(const std::string& location, bool loop) {
   FlushAudioLog();
@@ -67,7 +83,11 @@ SoundPtr LoadSound(const std::string& location, bool loop) {
   } else {
     error = "neither a WAV nor an Ogg file";
   }
-  if (!sound) DebugLog("LoadSound: " + location + ": " + error);
+  if (!sound) {
+    DebugLog("LoadSound: " + location + ": " + error);
+    return nullptr;
+  }
+  sound->SetName(SoundName(location));
   return sound;
 }
 
@@ -75,6 +95,7 @@ ChannelPtr AllocChannel() { return TheMixer().Alloc(); }
 
 ChannelPtr PlaySound(const SoundPtr& sound, const ChannelPtr& channel) {
   FlushAudioLog();
+  if (sound && gRecordStarts) gStarts.push_back(sound->Name());
   return TheMixer().Play(sound, channel);
 }
 

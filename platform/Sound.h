@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -28,5 +29,12 @@ void StopChannel(const ChannelPtr& channel);
 bool ChannelPlaying(const ChannelPtr& channel);
 void SetChannelVolume(const ChannelPtr& channel, float volume);  // 0..1
 void SetChannelRate(const ChannelPtr& channel, float rate);      // 1 = normal speed
+
+// For the headless runner's trace: while recording is on, every sound that
+// PlaySound starts is noted by its name (the location it was loaded from,
+// without an "incbin::" prefix). Turning recording off drops the notes.
+void RecordSoundStarts(bool on);
+// The names noted since the last call, in the order they started.
+std::vector<std::string> TakeSoundStarts();
 
 }  // namespace platform

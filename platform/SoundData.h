@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -34,6 +36,10 @@ class Sound {
   int Channels() const { return channels_; }
   int SampleRate() const { return sampleRate_; }
   bool Loop() const { return loop_; }
+  // Where the sound was loaded from, without an "incbin::" prefix (empty for
+  // a sound made in memory).
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
 
   // Frames the sound lasts. Fixed at creation unless a producer ends the
   // sound early.
@@ -60,6 +66,7 @@ class Sound {
   int channels_;
   int sampleRate_;
   bool loop_;
+  std::string name_;
   // A complete sound keeps the vector it was made with; one filled later
   // gets a buffer that is not cleared first (clearing megabytes would cost
   // the caller milliseconds, and no frame is read before it is written).

@@ -1,8 +1,12 @@
 #include "tools/sim/TraceLine.h"
 
+#include <string>
+#include <vector>
+
 #include "core/RunnerHooks.h"
 #include "platform/Display.h"
 #include "platform/Graphics.h"
+#include "platform/Sound.h"
 
 namespace sim {
 namespace {
@@ -27,6 +31,8 @@ std::string TraceLine(int pass) {
   line += " clear=" + std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b);
   AppendGameTrace(line);
   AppendPlayTrace(line);
+  std::vector<std::string> started = platform::TakeSoundStarts();
+  for (size_t i = 0; i < started.size(); ++i) line += (i == 0 ? " sounds=" : ",") + started[i];
   return line;
 }
 

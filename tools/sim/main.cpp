@@ -12,6 +12,7 @@
 #include "core/RunnerHooks.h"
 #include "platform/Backend.h"
 #include "platform/PixelBuffer.h"
+#include "platform/Sound.h"
 #include "platform/Startup.h"
 #include "tools/sim/KeyScript.h"
 #include "tools/sim/SimOptions.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     }
   };
 
+  platform::RecordSoundStarts(options.trace);
   platform::SetBackend(platform::CreateHeadlessBackend(std::move(headless)));
   if (options.newGame) SetStartWithNewGame(true);
   int status = platform::RunProgram(ProgramEntry);
