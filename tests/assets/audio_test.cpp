@@ -18,6 +18,7 @@
 #include "platform/Embedded.h"
 #include "platform/Sound.h"
 #include "platform/SoundData.h"
+#include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -196,9 +197,8 @@ void ExpectUpToDate(const std::string& tool, const std::string& arguments, const
                     const std::string& extension) {
   const fs::path exe = kBin / tool;
   ASSERT_TRUE(fs::exists(exe)) << exe << " is not built";
-  std::random_device seed;
-  const fs::path out = fs::temp_directory_path() / ("varnholt_" + tool + "_" + std::to_string(seed()));
-  fs::create_directories(out);
+  const scratch::ScratchFolder scratch("varnholt-" + tool);
+  const fs::path& out = scratch.Path();
   std::string command = exe.string() + " " + arguments + " > /dev/null";
   command.replace(command.find("{out}"), 5, out.string());
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
@@ -217,7 +217,6 @@ void ExpectUpToDate(const std::string& tool, const std::string& arguments, const
     }
   }
   EXPECT_GT(compared, 0);
-  fs::remove_all(out);
 }
 
 TEST(AudioSourcesTest, CommittedEffectsMatchTheirSource) {

@@ -15,6 +15,7 @@
 #include "platform/Embedded.h"
 #include "platform/Image.h"
 #include "platform/PixelBuffer.h"
+#include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -139,9 +140,8 @@ TEST(Pictures, EveryPictureHasItsSizeAndCellGrid) {
 
 TEST(Pictures, SpriteSourcesGiveTheCommittedPictures) {
   ASSERT_TRUE(fs::exists(kPixelArtTool)) << kPixelArtTool;
-  const fs::path out = fs::temp_directory_path() /
-                       ("pixelart_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  fs::remove_all(out);
+  const scratch::ScratchFolder scratch("varnholt-pixelart");
+  const fs::path out = scratch / "out";
   const std::string command =
       "\"" + kPixelArtTool.string() + "\" \"" + kSpriteArt.string() + "\" \"" + out.string() + "\" >/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
@@ -154,7 +154,6 @@ TEST(Pictures, SpriteSourcesGiveTheCommittedPictures) {
     EXPECT_TRUE(SamePixels(entry.path(), kGraphics / name))
         << name << " differs from its source: run varnholt-pixelart art/sprites assets/graphics";
   }
-  fs::remove_all(out);
   EXPECT_EQ(made, kSpritePictures);
 }
 
@@ -175,8 +174,8 @@ TEST(Pictures, PixelArtToolRejectsBrokenSources) {
       {"a picture too large to hold", "sheet x.png 100000 100000 1 1\n"},
       {"an include of itself", "sheet x.png 2 2 2 2\ninclude bad.txt\n"},
   };
-  const fs::path dir = fs::temp_directory_path() /
-                       ("pixelart_bad_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  const scratch::ScratchFolder scratch("varnholt-pixelart-bad");
+  const fs::path dir = scratch / "case";
   for (const Case& c : cases) {
     fs::remove_all(dir);
     fs::create_directories(dir / "src");
@@ -186,7 +185,6 @@ TEST(Pictures, PixelArtToolRejectsBrokenSources) {
     EXPECT_NE(std::system(command.c_str()), 0) << c.what;
     EXPECT_FALSE(fs::exists(dir / "out" / "x.png")) << c.what;
   }
-  fs::remove_all(dir);
 }
 
 // The cell operations of the text format, each checked on a 2 x 2 cell:
@@ -194,9 +192,8 @@ TEST(Pictures, PixelArtToolRejectsBrokenSources) {
 // and a darkened copy of the whole picture.
 TEST(Pictures, PixelArtToolAppliesCellOperations) {
   ASSERT_TRUE(fs::exists(kPixelArtTool)) << kPixelArtTool;
-  const fs::path dir = fs::temp_directory_path() /
-                       ("pixelart_ops_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  fs::remove_all(dir);
+  const scratch::ScratchFolder scratch("varnholt-pixelart-ops");
+  const fs::path dir = scratch.Path();
   fs::create_directories(dir / "src");
   std::ofstream(dir / "src" / "ops.txt") << "sheet ops.png 10 2 2 2\n"
                                             "color a 10 0 0\ncolor b 20 0 0\ncolor c 30 0 0\n"
@@ -211,7 +208,6 @@ TEST(Pictures, PixelArtToolAppliesCellOperations) {
   ASSERT_EQ(std::system(command.c_str()), 0);
   const auto ops = platform::LoadPixelBufferPNG((dir / "out" / "ops.png").string());
   const auto dark = platform::LoadPixelBufferPNG((dir / "out" / "dark.png").string());
-  fs::remove_all(dir);
   ASSERT_TRUE(ops && dark);
 
   const uint32_t a = 0x0A0000, b = 0x140000, c = 0x1E0000, o = kMask;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ScratchFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -268,8 +270,8 @@ TEST(Rooms, TheStoryCanBePlayedFromTheStartCell) {
 TEST(Rooms, CommittedFilesAreTheCompiledSource) {
   const fs::path roomc = fs::path(VARNHOLT_BIN_DIR) / "roomc";
   ASSERT_TRUE(fs::exists(roomc)) << roomc;
-  const fs::path out = fs::temp_directory_path() / ("varnholt_rooms_" + std::to_string(std::random_device{}()));
-  fs::remove_all(out);
+  const scratch::ScratchFolder scratch("varnholt-roomc");
+  const fs::path out = scratch / "out";
   const std::string command = roomc.string() + " " + (fs::path(VARNHOLT_SOURCE_DIR) / "rooms" / "map2.txt").string() +
                               " " + out.string();
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
@@ -281,5 +283,4 @@ TEST(Rooms, CommittedFilesAreTheCompiledSource) {
     ++compared;
   }
   EXPECT_EQ(compared, std::distance(fs::directory_iterator(kRoomDir), fs::directory_iterator()));
-  fs::remove_all(out);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/PixelBuffer.h"
+#include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -48,13 +49,8 @@ int RunTool(const fs::path& art, const fs::path& out) {
 
 class ScenePictures : public ::testing::Test {
  protected:
-  void SetUp() override {
-    out_ = fs::temp_directory_path() / ("scenegen_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(out_);
-  }
-  void TearDown() override { fs::remove_all(out_); }
-  fs::path out_;
+  scratch::ScratchFolder scratch_{"varnholt-scenegen"};
+  const fs::path out_ = scratch_ / "out";
 };
 
 TEST_F(ScenePictures, CommittedFilesAreWhatTheSourcesGive) {

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <vector>
 
 #include "core/Animation.h"
 #include "core/DataManager.h"
 #include "core/Globals.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -17,12 +17,6 @@ using Bytes = std::vector<unsigned char>;
 
 class DataManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("varnholt-data-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::vector<unsigned char> FileBytes(const std::string& name) {
     std::ifstream in(dir_ / name, std::ios::binary);
@@ -30,7 +24,8 @@ class DataManagerTest : public ::testing::Test {
   }
   std::string Path(const std::string& name) { return (dir_ / name).string(); }
 
-  std::filesystem::path dir_;
+  scratch::ScratchFolder scratch_{"varnholt-data"};
+  const std::filesystem::path dir_ = scratch_.Path();
 };
 
 

@@ -6,30 +6,19 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/ResourceManager.h"
 #include "platform/PixelBuffer.h"
+#include "support/RunnerTrace.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct SimRun {
-  int status = -1;
-  std::vector<std::string> trace;  // one line per pass
-  std::string standardError;
-};
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using runner_trace::Quote;
+using runner_trace::SimRun;
 
 // The value of field `name` in a trace line ("zoom=3" -> "3"; quoted values unquoted).
 std::string Field(const std::string& line, const std::string& name) {
@@ -44,56 +33,21 @@ std::string Field(const std::string& line, const std::string& name) {
   return line.substr(begin, line.find(' ', begin) - begin);
 }
 
-// The first asset of the resource tables missing from the source tree, or "".
-std::string MissingAsset() {
-  const fs::path graphics = fs::path(VARNHOLT_SOURCE_DIR) / "assets" / "graphics";
-  for (const auto& sheet : kSpriteSheets) {
-    if (!fs::exists(graphics / sheet.name)) return std::string("graphics/") + sheet.name;
-  }
-  for (const char* name : kTilesetNames) {
-    if (!fs::exists(graphics / name)) return std::string("graphics/") + name;
-  }
-  return "";
-}
-
 class ProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() / ("varnholt-program-" + std::to_string(std::random_device{}()));
-    fs::create_directories(root_);
-  }
-  void TearDown() override { fs::remove_all(root_); }
+  void Write(const std::string& name, const std::string& text) { root_.Write(name, text); }
 
-  void Write(const std::string& name, const std::string& text) {
-    std::ofstream(root_ / name, std::ios::binary) << text;
-  }
-
-  // Runs the runner in the scratch root (which holds a copy of the room files).
+  // Runs the runner in the scratch root (which holds a copy of the room
+  // files); the trace lines as printed, one per pass.
   SimRun Simulate(int frames, const std::string& keys, const std::vector<std::string>& shots,
                   bool newGame = false) {
-    Write("keys.txt", keys);
-    const fs::path rooms = fs::path(VARNHOLT_BIN_DIR) / "Rooms";
-    if (fs::exists(rooms) && !fs::exists(root_ / "Rooms")) {
-      fs::copy(rooms, root_ / "Rooms", fs::copy_options::recursive);
-    }
-    std::string command = std::string("\"") + VARNHOLT_BIN_DIR + "/varnholt-sim\" --root \"" +
-                          root_.string() + "\" --frames " + std::to_string(frames) +
-                          " --trace --keys \"" + (root_ / "keys.txt").string() + "\"";
-    for (const auto& shot : shots) command += " --shot \"" + shot + "\"";
-    if (newGame) command += " --new-game";
-    command += " > \"" + (root_ / "out.txt").string() + "\" 2> \"" + (root_ / "err.txt").string() + "\"";
-    SimRun run;
-    const int raw = std::system(command.c_str());
-    run.status = (raw >> 8) & 0xFF;  // the exit status in a wait status
-    std::istringstream lines(ReadText(root_ / "out.txt"));
-    for (std::string line; std::getline(lines, line);) {
-      if (line.rfind("pass=", 0) == 0) run.trace.push_back(line);
-    }
-    run.standardError = ReadText(root_ / "err.txt");
-    return run;
+    if (!fs::exists(root_ / "Rooms")) runner_trace::CopyRooms(root_.Path());
+    std::string options = newGame ? "--new-game" : "";
+    for (const auto& shot : shots) options += " --shot " + Quote(shot);
+    return runner_trace::RunSim(root_.Path(), frames, keys, options);
   }
 
-  fs::path root_;
+  scratch::ScratchFolder root_{"varnholt-program"};
 };
 
 // Every pixel equals the top-left pixel of its zoom x zoom block.
@@ -106,19 +60,7 @@ bool PixelDoubled(const platform::PixelBuffer& picture, int zoom) {
   return true;
 }
 
-TEST_F(ProgramTest, MissingAssetStopsWithTheFatalError) {
-  const std::string missing = MissingAsset();
-  if (missing.empty()) GTEST_SKIP() << "every sheet and tileset exists; covered by the start-up test";
-  const SimRun run = Simulate(5, "", {});
-  EXPECT_EQ(run.status, 255);
-  EXPECT_NE(run.standardError.find(" Error Loading Resources. Aborting Game."), std::string::npos)
-      << run.standardError;
-  EXPECT_TRUE(run.trace.empty());
-}
-
 TEST_F(ProgramTest, NewGameWithZoomAndSpeedKeys) {
-  const std::string missing = MissingAsset();
-  if (!missing.empty()) GTEST_SKIP() << "asset not made yet: " << missing;
   const std::string keys =
       "100 2 down\n101 2 up\n"  // zoom 2
       "200 Q down\n201 Q up\n";  // fast mode
@@ -126,7 +68,7 @@ TEST_F(ProgramTest, NewGameWithZoomAndSpeedKeys) {
                               {"50:" + (root_ / "zoom3.png").string(),
                                "150:" + (root_ / "zoom2.png").string()},
                               true);
-  ASSERT_EQ(run.status, 0) << run.standardError;
+  ASSERT_EQ(run.status, 0) << run.otherOutput;
   ASSERT_EQ(run.trace.size(), 300u);
 
   struct Expect {
@@ -144,7 +86,7 @@ TEST_F(ProgramTest, NewGameWithZoomAndSpeedKeys) {
   };
   for (const auto& e : expected) {
     for (const auto& [name, value] : e.fields) {
-      EXPECT_EQ(Field(run.trace[e.pass], name), value) << "pass " << e.pass << ": " << run.trace[e.pass];
+      EXPECT_EQ(Field(run.trace.Text(e.pass), name), value) << "pass " << e.pass << ": " << run.trace.Text(e.pass);
     }
   }
 
@@ -162,8 +104,6 @@ TEST_F(ProgramTest, NewGameWithZoomAndSpeedKeys) {
 }
 
 TEST_F(ProgramTest, SettingsAndMarkerFileBesideTheProgram) {
-  const std::string missing = MissingAsset();
-  if (!missing.empty()) GTEST_SKIP() << "asset not made yet: " << missing;
   struct Case {
     const char* name;
     const char* settings;  // nullptr: no settings.txt
@@ -189,17 +129,15 @@ TEST_F(ProgramTest, SettingsAndMarkerFileBesideTheProgram) {
     if (c.settings) Write("settings.txt", c.settings);
     if (c.marker) Write("surprise.bin", "");
     const SimRun run = Simulate(2, "", {});
-    ASSERT_EQ(run.status, 0) << c.name << ": " << run.standardError;
+    ASSERT_EQ(run.status, 0) << c.name << ": " << run.otherOutput;
     ASSERT_FALSE(run.trace.empty()) << c.name;
     for (const auto& [name, value] : c.fields) {
-      EXPECT_EQ(Field(run.trace[0], name), value) << c.name << ": " << run.trace[0];
+      EXPECT_EQ(Field(run.trace.Text(0), name), value) << c.name << ": " << run.trace.Text(0);
     }
   }
 }
 
 TEST_F(ProgramTest, KeyCodesOutsideTheKeyTableAreNeverPressed) {
-  const std::string missing = MissingAsset();
-  if (!missing.empty()) GTEST_SKIP() << "asset not made yet: " << missing;
   struct Case {
     const char* speedLine;  // line 12 of settings.txt
     const char* key;        // pressed in pass 1
@@ -213,9 +151,9 @@ TEST_F(ProgramTest, KeyCodesOutsideTheKeyTableAreNeverPressed) {
   for (const auto& c : cases) {
     Write("settings.txt", std::string("1\n1\n1\n65\n83\n70\n68\n38\n40\n37\n39\n") + c.speedLine + "\n");
     const SimRun run = Simulate(3, std::string("1 ") + c.key + " down\n1 " + c.key + " up\n", {});
-    ASSERT_EQ(run.status, 0) << c.speedLine << ": " << run.standardError;
+    ASSERT_EQ(run.status, 0) << c.speedLine << ": " << run.otherOutput;
     ASSERT_EQ(run.trace.size(), 3u) << c.speedLine;
-    EXPECT_EQ(Field(run.trace[2], "rate"), c.rate) << "speed key " << c.speedLine;
+    EXPECT_EQ(Field(run.trace.Text(2), "rate"), c.rate) << "speed key " << c.speedLine;
   }
 }
 

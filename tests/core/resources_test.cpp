@@ -1,5 +1,5 @@
-// The resource tables: load order and results, fixed names, the fatal error
-// of a missing sheet.
+// The resource tables: every row and name held against a table written
+// down here, load results, and the failure of a missing or short picture.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,23 +30,73 @@ class ResourcesTest : public ::testing::Test {
   std::vector<std::string> log_;
 };
 
+// The game's sprite-sheet table row by row, cell by cell, against the
+// sheets written down in the test support (index, name, cell size, first
+// cell, count; a single image has cell size 0 x 0, first 0, count 1).
+TEST(ResourceTables, SpriteSheetRows) {
+  ASSERT_EQ(kSpriteCount, 41);
+  for (const coretest::SheetRow& want : coretest::kSheetRows) {
+    SCOPED_TRACE("sheet " + std::to_string(want.index) + " " + want.name);
+    ASSERT_LT(want.index, kSpriteCount);
+    const SpriteSheetEntry& row = kSpriteSheets[static_cast<size_t>(want.index)];
+    EXPECT_STREQ(row.name, want.name);
+    EXPECT_EQ(row.cellWidth, want.cellWidth);
+    EXPECT_EQ(row.cellHeight, want.cellHeight);
+    EXPECT_EQ(row.first, want.first);
+    EXPECT_EQ(row.count, want.count);
+  }
+  for (int i = 0; i < kSpriteCount; ++i) EXPECT_EQ(coretest::kSheetRows[i].index, i) << "rows in index order";
+}
+
+TEST(ResourceTables, TilesetAndSoundEffectNames) {
+  const std::vector<std::string> tilesets = {"S00A.png", "S00ADark.png", "S00B.png"};
+  ASSERT_EQ(kTilesetCount, 3);
+  for (int i = 0; i < kTilesetCount; ++i) EXPECT_EQ(kTilesetNames[static_cast<size_t>(i)], tilesets[static_cast<size_t>(i)]) << i;
+
+  struct Effect {
+    int index;
+    const char* file;  // "" for the entry without a sound
+  } const effects[] = {
+      {kSfxSwordSlash, "qmxSwordSlash.wav"},   {kSfxSwordSlash2, "qmxSwordSlash2.wav"},
+      {kSfxSwordSlash3, "qmxSwordSlash3.wav"}, {kSfxGlimmGet, "qmxGlimmGet.wav"},
+      {kSfxDialogLetter, "qmxDialogLetter.wav"}, {kSfxDialogComplete, "qmxDialogComplete.wav"},
+      {kSfxNone, ""},                          {kSfxMenuSelected, "qmxMenuSelected.wav"},
+      {kSfxError, "qmxError.wav"},             {kSfxMenuClose, "qmxMenuClose.wav"},
+      {kSfxMenuCursor, "qmxMenuCursor.wav"},   {kSfxBeginQuest, "qmxBeginQuest.wav"},
+      {kSfxGetSword, "qmxGetSword.wav"},
+  };
+  ASSERT_EQ(kSfxCount, 13);
+  for (int i = 0; i < kSfxCount; ++i) {
+    const Effect& want = effects[i];
+    EXPECT_EQ(want.index, i) << want.file;
+    EXPECT_STREQ(kSfxFiles[static_cast<size_t>(i)], want.file) << i;
+  }
+}
+
+// Loading cuts every sheet as its row asks from pictures of the sheets'
+// sizes; a row asking for more cells than its picture holds fails the load.
 TEST_F(ResourcesTest, LoadsEveryTable) {
   ResourceManager resources;
   ASSERT_EQ(resources.LoadResources(), 1);
   EXPECT_EQ(gResourcesLoaded, 1);
   EXPECT_TRUE(log_.empty());
-  for (int i = 0; i < kSpriteCount; ++i) {
-    ASSERT_TRUE(resources._sprites[i]) << i;
-    EXPECT_EQ(resources._sprites[i]->FrameCount(), kSpriteSheets[i].count) << i;
+  for (const coretest::SheetRow& want : coretest::kSheetRows) {
+    SCOPED_TRACE(want.name);
+    const auto& sheet = resources._sprites[static_cast<size_t>(want.index)];
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->FrameCount(), want.count);
+    EXPECT_EQ(sheet->Width(), want.cellWidth ? want.cellWidth : want.width);
+    EXPECT_EQ(sheet->Height(), want.cellHeight ? want.cellHeight : want.height);
   }
-  EXPECT_EQ(resources._sprites[kSprFont]->Width(), 8);
-  EXPECT_EQ(resources._sprites[kSprFont]->Height(), 12);
-  EXPECT_EQ(resources._sprites[kSprHudMark]->FrameCount(), 1);
-  for (const auto& tiles : resources._tiles) EXPECT_EQ(tiles->FrameCount(), 256);
-  EXPECT_EQ(resources._sfx[0], "incbin::sounds/qmxSwordSlash.wav");
-  EXPECT_EQ(resources._sfx[5], "incbin::sounds/qmxDialogComplete.wav");
-  EXPECT_EQ(resources._sfx[6], "");
-  EXPECT_EQ(resources._sfx[12], "incbin::sounds/qmxGetSword.wav");
+  for (const auto& tiles : resources._tiles) {
+    ASSERT_TRUE(tiles);
+    EXPECT_EQ(tiles->FrameCount(), 256);
+    EXPECT_EQ(tiles->Width(), 16);
+  }
+  for (int i = 0; i < kSfxCount; ++i) {
+    const std::string file = kSfxFiles[static_cast<size_t>(i)];
+    EXPECT_EQ(resources._sfx[static_cast<size_t>(i)], file.empty() ? "" : "incbin::sounds/" + file) << i;
+  }
   EXPECT_EQ(resources._dialog[0], "line 0");
   EXPECT_EQ(resources._dialog[20], "line 20");
   for (int id = 13; id < kItemCount; ++id) EXPECT_FALSE(resources._items[id]);

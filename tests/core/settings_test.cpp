@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "core/Globals.h"
@@ -12,6 +11,7 @@
 #include "core/TextToInt.h"
 #include "platform/Embedded.h"
 #include "platform/Stream.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -90,9 +90,6 @@ class LoadSettingsTest : public ::testing::Test {
   void SetUp() override {
     ResetGameValues();
     old_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("varnholt-settings-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir_);
     std::filesystem::current_path(dir_);
     static const std::string embedded = SettingsWith(3, "2");  // effects 1, zoom 2
     platform::RegisterEmbeddedFile("settings.txt",
@@ -101,14 +98,15 @@ class LoadSettingsTest : public ::testing::Test {
   }
   void TearDown() override {
     std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
     platform::UnregisterEmbeddedFile("settings.txt");
     platform::RegisterEmbeddedFiles();
     ResetGameValues();
   }
   void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
 
-  std::filesystem::path old_, dir_;
+  std::filesystem::path old_;
+  scratch::ScratchFolder scratch_{"varnholt-settings"};
+  const std::filesystem::path dir_ = scratch_.Path();
 };
 
 TEST_F(LoadSettingsTest, DiskFileWinsOverTheEmbeddedCopy) {
@@ -146,19 +144,55 @@ TEST_F(LoadSettingsTest, NoFileAtAllGivesTheBuiltInValues) {
   EXPECT_EQ(gKeys.speed, shipped.speed);
 }
 
+// The marker counts only as a file that opens for reading and writing at
+// once. The permission bits decide, also for a superuser (whom the system
+// itself would let write a read-only file); a folder of that name never
+// opens as a file.
 TEST_F(LoadSettingsTest, MarkerFileNeedsReadAndWrite) {
-  LoadSettings();
-  EXPECT_EQ(gMarkerFile, 0);
-
-  Write("surprise.bin", "");
-  std::filesystem::permissions(dir_ / "surprise.bin", std::filesystem::perms::owner_read);
-  const bool writable = std::ofstream(dir_ / "surprise.bin", std::ios::app).is_open();
-  if (!writable) {  // (a superuser can write any file)
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path& marker);  // nullptr: no marker at all
+    int flag;
+  } cases[] = {
+      {"no marker", nullptr, 0},
+      {"a read-only file",
+       [](const fs::path& m) {
+         std::ofstream(m) << "";
+         fs::permissions(m, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       },
+       0},
+      {"a write-only file",
+       [](const fs::path& m) {
+         std::ofstream(m) << "";
+         fs::permissions(m, fs::perms::owner_write);
+       },
+       0},
+      {"a folder", [](const fs::path& m) { fs::create_directory(m); }, 0},
+      {"a folder holding a file",
+       [](const fs::path& m) {
+         fs::create_directory(m);
+         std::ofstream(m / "x") << "x";
+       },
+       0},
+      {"an empty read-write file", [](const fs::path& m) { std::ofstream(m) << ""; }, 1},
+      {"a read-write file with content", [](const fs::path& m) { std::ofstream(m) << "abc"; }, 1},
+  };
+  const fs::path marker = dir_ / "surprise.bin";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetGameValues();
+    if (c.make) c.make(marker);
     LoadSettings();
-    EXPECT_EQ(gMarkerFile, 0) << "a read-only marker file does not count";
+    EXPECT_EQ(gMarkerFile, c.flag);
+    std::error_code ignored;
+    fs::permissions(marker, fs::perms::owner_all, ignored);
+    fs::remove_all(marker, ignored);
   }
+}
 
-  std::filesystem::permissions(dir_ / "surprise.bin", std::filesystem::perms::owner_all);
+TEST_F(LoadSettingsTest, MarkerFlagOnceSetStays) {
+  Write("surprise.bin", "");
   LoadSettings();
   EXPECT_EQ(gMarkerFile, 1);
   std::filesystem::remove(dir_ / "surprise.bin");

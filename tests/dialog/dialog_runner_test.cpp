@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,7 +19,7 @@ namespace {
 
 using runner_trace::Quote;
 using runner_trace::TraceLine;
-using runner_trace::ParseLine;
+using runner_trace::Trace;
 
 // The two fairies of room 194 in a new game: Brem walks below the upper
 // one, faces up and presses A (dialog 12), holds A again to type faster and
@@ -36,36 +35,20 @@ constexpr int kPasses = 680;
 class DialogRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("varnholt-dialog-runner-" + std::to_string(std::random_device{}()));
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-    fs::copy(fs::path(VARNHOLT_BIN_DIR) / "Rooms", root_ / "Rooms", fs::copy_options::recursive);
+    runner_trace::CopyRooms(root_.Path());
     // Zoom 1: the window's picture is the logical screen.
-    std::ofstream(root_ / "settings.txt") << "1\n1\n1\n65\n83\n70\n68\n38\n40\n37\n39\n81\n";
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
+    root_.Write("settings.txt", "1\n1\n1\n65\n83\n70\n68\n38\n40\n37\n39\n81\n");
   }
 
-  std::vector<TraceLine> Run(int frames, const std::vector<int>& shots) {
-    std::ofstream(root_ / "keys.txt") << kKeys;
-    const fs::path out = root_ / "trace.txt";
-    std::string command = Quote(std::string(VARNHOLT_BIN_DIR) + "/varnholt-sim") + " --root " +
-                          Quote(root_.string()) + " --new-game --trace --frames " + std::to_string(frames) +
-                          " --keys " + Quote((root_ / "keys.txt").string());
-    for (int pass : shots) command += " --shot " + std::to_string(pass) + ":" + Quote(Shot(pass));
-    command += " >" + Quote(out.string()) + " 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    std::vector<TraceLine> lines;
-    std::ifstream in(out);
-    for (std::string line; std::getline(in, line);) lines.push_back(ParseLine(line));
-    return lines;
+  Trace Run(int frames, const std::vector<int>& shots) {
+    std::string options = "--new-game";
+    for (int pass : shots) options += " --shot " + std::to_string(pass) + ":" + Quote(Shot(pass));
+    return runner_trace::PlayThrough(root_.Path(), frames, kKeys, options);
   }
 
   std::string Shot(int pass) const { return (root_ / ("shot" + std::to_string(pass) + ".png")).string(); }
 
-  fs::path root_;
+  scratch::ScratchFolder root_{"varnholt-dialog-runner"};
 };
 
 // True when the pixel is black.

@@ -1,6 +1,5 @@
 #include "e2e/RunCommand.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -35,22 +34,7 @@ std::string Quote(const std::string& text) {
 
 std::string BinPath(const std::string& name) { return std::string(VARNHOLT_BIN_DIR) + "/" + name; }
 
-TempFolder::TempFolder() {
-  static std::atomic<int> counter{0};
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "e2e";
-  for (char& c : name) {
-    if (c == '/') c = '_';
-  }
-  path_ = fs::temp_directory_path() / ("varnholt-" + name + "-" + std::to_string(counter++));
-  fs::remove_all(path_);
-  fs::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
-}
+TempFolder::TempFolder() : folder_("varnholt-e2e"), path_(folder_.Path()) {}
 
 void TempFolder::Write(const std::string& name, const std::string& content) const {
   fs::create_directories((path_ / name).parent_path());

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/ScratchFolder.h"
+
 namespace e2e {
 
 struct CommandResult {
@@ -15,11 +17,10 @@ struct CommandResult {
 
 CommandResult RunCommand(const std::string& command);
 
-// A fresh, empty folder for one test, removed by the destructor.
+// A fresh, empty folder of one test's own, removed by the destructor.
 class TempFolder {
  public:
   TempFolder();
-  ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
@@ -28,6 +29,7 @@ class TempFolder {
   void Write(const std::string& name, const std::string& content) const;
 
  private:
+  scratch::ScratchFolder folder_;
   std::filesystem::path path_;
 };
 

@@ -10,10 +10,13 @@
 
 namespace {
 
+// The trace lines of the output; any other line the program prints is not counted.
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("pass=")) lines.push_back(line);
+  }
   return lines;
 }
 

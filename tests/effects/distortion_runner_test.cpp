@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,31 +30,17 @@ std::string Field(const std::string& line, const std::string& key) {
 
 class DistortionRunnerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() / ("varnholt-ripple-" + std::to_string(std::random_device{}()));
-    fs::create_directories(root_);
-    fs::copy(fs::path(VARNHOLT_BIN_DIR) / "Rooms", root_ / "Rooms", fs::copy_options::recursive);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-  fs::path root_;
+  void SetUp() override { runner_trace::CopyRooms(root_.Path()); }
+  scratch::ScratchFolder root_{"varnholt-ripple"};
 };
 
 TEST_F(DistortionRunnerTest, NewGameRipplesForItsFirst120Passes) {
-  const fs::path out = root_ / "trace.txt";
-  const std::string command =
-      Quote(std::string(VARNHOLT_BIN_DIR) + "/varnholt-sim") + " --root " + Quote(root_.string()) +
-      " --new-game --trace --frames 130 --shot 30:" + Quote((root_ / "ripple.png").string()) +
-      " --shot 125:" + Quote((root_ / "still.png").string()) + " >" + Quote(out.string()) + " 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-
+  const runner_trace::Trace trace = runner_trace::PlayThrough(
+      root_.Path(), 130, "",
+      "--new-game --shot 30:" + Quote((root_ / "ripple.png").string()) + " --shot 125:" +
+          Quote((root_ / "still.png").string()));
   std::vector<std::string> lines;
-  std::ifstream in(out);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("pass=", 0) == 0) lines.push_back(line);
-  }
+  for (size_t pass = 0; pass < trace.size(); ++pass) lines.push_back(trace.Text(pass));
   ASSERT_EQ(lines.size(), 130u);
   for (size_t pass = 0; pass < lines.size(); ++pass) {
     const std::string on = pass < 120 ? "1" : "0";

@@ -31,7 +31,6 @@ class MapWarpTest : public worldtest::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    MoveToPrivateFolder();
     ResetWarp();
     platform::HeadlessOptions options;
     options.afterPresent = [this](int, const platform::PixelBuffer& picture) {
@@ -61,17 +60,6 @@ class MapWarpTest : public worldtest::WorldTest {
   void TearDown() override {
     ResetWarp();
     WorldTest::TearDown();
-  }
-  // A folder of this run alone (runs of the suite in other build folders
-  // use the same test names at the same time).
-  void MoveToPrivateFolder() {
-    const auto own = std::filesystem::temp_directory_path() /
-                     ("varnholt-warp-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(own / "Rooms" / "2");
-    std::filesystem::current_path(own);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-    folder_ = own;
   }
   static void ResetWarp() { gWarpRequest = gWarpState = gTargetMap = 0; }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,41 +14,46 @@ namespace {
 
 class FairyTalkTest : public fairytest::FairyTest {};
 
-TEST_F(FairyTalkTest, TalksCountOncePerCountingFairy) {
-  struct Talk {
-    int type;     // 1 floating, 3 waiting, 6 and 7 still
-    int dialog;   // the dialog it opens
-    int counter;  // the counter afterwards
-  };
-  struct Case {
-    const char* name;
-    int counterAtStart;
-    std::vector<Talk> talks;
-  } cases[] = {
-      {"still fairy three times", 0, {{7, 13, 1}, {7, 13, 1}, {7, 13, 1}}},
-      {"floating fairy never counts", 0, {{1, 9, 0}, {1, 9, 0}, {1, 9, 0}, {1, 9, 0}}},
-      {"waiting fairy spoken to last", 0, {{7, 13, 1}, {6, 12, 2}, {3, 11, 3}, {3, 14, 4}}},
-      {"waiting fairy spoken to first", 0, {{3, 11, 1}, {3, 11, 1}, {6, 12, 2}, {7, 13, 3}, {3, 14, 4}}},
-      {"counter at 2, waiting fairy not yet met", 2, {{3, 11, 3}, {3, 14, 4}}},
-      {"a second game of the run", 3, {{3, 14, 4}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    gFairyTalkCount = c.counterAtStart;
-    std::map<int, NPCPtr> fairies;
-    for (const Talk& talk : c.talks) {
-      NPCPtr& fairy = fairies[talk.type];
-      if (!fairy) fairy = Place(talk.type);
-      EXPECT_EQ(TalkTo(*fairy), talk.dialog);
-      EXPECT_EQ(gFairyTalkCount, talk.counter);
-    }
-    if (auto waiting = std::dynamic_pointer_cast<objNPCFairy2>(fairies[3])) {
-      EXPECT_EQ(waiting->_mode, c.talks.back().dialog == 14 ? 1 : 0);
-    }
-    TearDown();
+struct Talk {
+  int type;     // 1 floating, 3 waiting, 6 and 7 still
+  int dialog;   // the dialog it opens
+  int counter;  // the counter afterwards
+};
+struct TalkCase {
+  const char* name;
+  int counterAtStart;
+  std::vector<Talk> talks;
+};
+void PrintTo(const TalkCase& c, std::ostream* out) { *out << c.name; }
+
+const TalkCase kTalkCases[] = {
+    {"still fairy three times", 0, {{7, 13, 1}, {7, 13, 1}, {7, 13, 1}}},
+    {"floating fairy never counts", 0, {{1, 9, 0}, {1, 9, 0}, {1, 9, 0}, {1, 9, 0}}},
+    {"waiting fairy spoken to last", 0, {{7, 13, 1}, {6, 12, 2}, {3, 11, 3}, {3, 14, 4}}},
+    {"waiting fairy spoken to first", 0, {{3, 11, 1}, {3, 11, 1}, {6, 12, 2}, {7, 13, 3}, {3, 14, 4}}},
+    {"counter at 2, waiting fairy not yet met", 2, {{3, 11, 3}, {3, 14, 4}}},
+    {"a second game of the run", 3, {{3, 14, 4}}},
+};
+
+// Each case in a fresh room with a fresh counter (the fixture's set-up).
+class FairyTalkCountTest : public fairytest::FairyTest, public ::testing::WithParamInterface<TalkCase> {};
+
+TEST_P(FairyTalkCountTest, TalksCountOncePerCountingFairy) {
+  const TalkCase& c = GetParam();
+  gFairyTalkCount = c.counterAtStart;
+  std::map<int, NPCPtr> fairies;
+  for (const Talk& talk : c.talks) {
+    NPCPtr& fairy = fairies[talk.type];
+    if (!fairy) fairy = Place(talk.type);
+    EXPECT_EQ(TalkTo(*fairy), talk.dialog);
+    EXPECT_EQ(gFairyTalkCount, talk.counter);
+  }
+  if (auto waiting = std::dynamic_pointer_cast<objNPCFairy2>(fairies[3])) {
+    EXPECT_EQ(waiting->_mode, c.talks.back().dialog == 14 ? 1 : 0);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Talks, FairyTalkCountTest, ::testing::ValuesIn(kTalkCases));
 
 TEST_F(FairyTalkTest, TheDepartingTalkTurnsTheFairyIntoTheFlyingOne) {
   gFairyTalkCount = 3;

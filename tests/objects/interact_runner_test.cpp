@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,7 +21,7 @@ namespace {
 
 using runner_trace::Quote;
 using runner_trace::TraceLine;
-using runner_trace::ParseLine;
+using runner_trace::Trace;
 
 // Press A on pass 150, B on 200, then walk right, down and right into the
 // red Glimm that the rain (after the swing's one draw) puts at (107, 116).
@@ -36,39 +35,18 @@ const char* const kKeys =
 class InteractRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // A folder of its own, also against parallel runs of the suite.
-    root_ = fs::temp_directory_path() /
-            ("varnholt-items-" + std::string(info->name()) + "-" + std::to_string(std::random_device{}()));
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-    fs::copy(fs::path(VARNHOLT_BIN_DIR) / "Rooms", root_ / "Rooms", fs::copy_options::recursive);
+    runner_trace::CopyRooms(root_.Path());
     // Zoom 1, so that the window's picture is the logical screen.
-    std::ofstream(root_ / "settings.txt") << "1\n1\n1\n65\n83\n70\n68\n38\n40\n37\n39\n81\n";
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
+    root_.Write("settings.txt", "1\n1\n1\n65\n83\n70\n68\n38\n40\n37\n39\n81\n");
   }
 
   // Runs a new game for `frames` passes with the key script and shots after
   // passes 149, 151, 240 and 330.
-  std::vector<TraceLine> Run(bool marker, const char* keys = kKeys, int frames = 345) {
-    if (marker) std::ofstream(root_ / "surprise.bin") << "";
-    std::ofstream(root_ / "keys.txt") << keys;
-    const fs::path out = root_ / "trace.txt";
-    std::string command = Quote(std::string(VARNHOLT_BIN_DIR) + "/varnholt-sim") + " --root " +
-                          Quote(root_.string()) + " --new-game --trace --frames " + std::to_string(frames) + " --keys " +
-                          Quote((root_ / "keys.txt").string());
-    for (int pass : {149, 151, 240, 330}) {
-      command += " --shot " + std::to_string(pass) + ":" + Quote(Shot(pass));
-    }
-    command += " >" + Quote(out.string()) + " 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    std::vector<TraceLine> lines;
-    std::ifstream in(out);
-    for (std::string line; std::getline(in, line);) lines.push_back(ParseLine(line));
-    return lines;
+  Trace Run(bool marker, const char* keys = kKeys, int frames = 345) {
+    if (marker) root_.Write("surprise.bin", "");
+    std::string shots;
+    for (int pass : {149, 151, 240, 330}) shots += " --shot " + std::to_string(pass) + ":" + Quote(Shot(pass));
+    return runner_trace::PlayThrough(root_.Path(), frames, keys, "--new-game" + shots);
   }
 
   std::string Shot(int pass) const { return (root_ / ("shot" + std::to_string(pass) + ".png")).string(); }
@@ -85,7 +63,7 @@ class InteractRunnerTest : public ::testing::Test {
     return count;
   }
 
-  fs::path root_;
+  scratch::ScratchFolder root_{"varnholt-items"};
 };
 
 TEST_F(InteractRunnerTest, WithTheMarkerFileASwingsTheSwordAndBRainsPickupsToCollect) {
@@ -129,15 +107,15 @@ TEST_F(InteractRunnerTest, TheRainedGiantHeartIsHeldUpFor120Frames) {
       "230 UP down\n275 UP up\n280 LEFT down\n300 LEFT up\n";
   auto lines = Run(true, keys, 420);
   ASSERT_EQ(lines.size(), 420u);
-  EXPECT_EQ(lines[296]["hearts"], "3/3");
-  EXPECT_EQ(lines[296]["herostate"], "4");
-  EXPECT_EQ(lines[297]["hearts"], "4/4");
-  EXPECT_EQ(lines[297]["pickups"], "2");
+  EXPECT_EQ(lines[296].at("hearts"), "3/3");
+  EXPECT_EQ(lines[296].at("herostate"), "4");
+  EXPECT_EQ(lines[297].at("hearts"), "4/4");
+  EXPECT_EQ(lines[297].at("pickups"), "2");
   for (int pass = 297; pass <= 417; ++pass) {
-    EXPECT_EQ(lines[static_cast<size_t>(pass)]["herostate"], pass < 417 ? "28" : "0") << pass;
+    EXPECT_EQ(lines[static_cast<size_t>(pass)].at("herostate"), pass < 417 ? "28" : "0") << pass;
   }
   // Held over his head at (56, 16): where the rock was before the rain.
-  EXPECT_EQ(lines[330]["hero"], "52.75,30");
+  EXPECT_EQ(lines[330].at("hero"), "52.75,30");
   EXPECT_GT(Differing(149, 330, 56, 17, 16, 12), 40);
 }
 
@@ -145,10 +123,10 @@ TEST_F(InteractRunnerTest, WithoutTheMarkerFileBothSlotsAreEmpty) {
   auto lines = Run(false);
   ASSERT_EQ(lines.size(), 345u);
   for (int pass = 150; pass <= 229; ++pass) {
-    EXPECT_EQ(lines[static_cast<size_t>(pass)]["herostate"], "0") << pass;
-    EXPECT_EQ(lines[static_cast<size_t>(pass)]["pickups"], "0") << pass;
+    EXPECT_EQ(lines[static_cast<size_t>(pass)].at("herostate"), "0") << pass;
+    EXPECT_EQ(lines[static_cast<size_t>(pass)].at("pickups"), "0") << pass;
   }
-  EXPECT_EQ(lines[344]["glimms"], "0");
+  EXPECT_EQ(lines[344].at("glimms"), "0");
   EXPECT_EQ(Differing(149, 151, 48, 66, 16, 16), 0);
   EXPECT_EQ(Differing(149, 240, 107, 120, 8, 8), 0);
 }

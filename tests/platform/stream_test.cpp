@@ -7,6 +7,7 @@
 
 #include "platform/Embedded.h"
 #include "platform/Stream.h"
+#include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 using platform::OpenStream;
@@ -17,16 +18,11 @@ namespace {
 class StreamTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("varnholt-stream-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     platform::RegisterEmbeddedFile("test/three.bin", kThree, sizeof kThree);
   }
   void TearDown() override {
     platform::UnregisterEmbeddedFile("test/three.bin");
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
   }
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
@@ -42,7 +38,8 @@ class StreamTest : public ::testing::Test {
   }
 
   static constexpr unsigned char kThree[3] = {0x34, 0x12, 0x56};
-  fs::path dir_;
+  scratch::ScratchFolder scratch_{"varnholt-stream"};
+  const fs::path dir_ = scratch_.Path();
 };
 
 TEST_F(StreamTest, IncbinKindIgnoresCaseButNameDoesNot) {

@@ -20,37 +20,15 @@ namespace fs = std::filesystem;
 namespace {
 
 using runner_trace::Quote;
+using runner_trace::Trace;
 using runner_trace::TraceLine;
-using runner_trace::ParseLine;
 
 class OpeningSimTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() / ("varnholt-opening-" + std::string(info->name()));
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-
   // Runs the program from start-up for `frames` passes with the key script
   // `keys`; `shots` are extra runner options.
-  std::vector<TraceLine> Run(int frames, const std::string& keys, const std::string& shots = "") {
-    std::ofstream(root_ / "keys.txt") << keys;
-    const fs::path out = root_ / "trace.txt";
-    const std::string command = Quote(std::string(VARNHOLT_BIN_DIR) + "/varnholt-sim") + " --root " +
-                                Quote(root_.string()) + " --trace --frames " + std::to_string(frames) +
-                                " --keys " + Quote((root_ / "keys.txt").string()) + " " + shots + " >" +
-                                Quote(out.string()) + " 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    std::vector<TraceLine> lines;
-    std::ifstream in(out);
-    for (std::string line; std::getline(in, line);) lines.push_back(ParseLine(line));
-    EXPECT_EQ(static_cast<int>(lines.size()), frames);
-    return lines;
+  Trace Run(int frames, const std::string& keys, const std::string& shots = "") {
+    return runner_trace::PlayThrough(root_.Path(), frames, keys, shots);
   }
 
   std::string Shot(int pass, const std::string& name) const {
@@ -81,13 +59,13 @@ class OpeningSimTest : public ::testing::Test {
     EXPECT_EQ(differing, 0) << asset << ": " << differing << " of " << compared << " pixels differ";
   }
 
-  fs::path root_;
+  scratch::ScratchFolder root_{"varnholt-opening"};
 };
 
 // Left alone, the first part runs frames 0 to 2200 and the second part
 // frames 0 to 1450; each hands over on the update after its last frame.
 TEST_F(OpeningSimTest, PartsHandOverAfterTheirLastFrames) {
-  const std::vector<TraceLine> trace = Run(3656, "", Shot(100, "credits.png") + " " + Shot(3000, "room.png"));
+  const Trace trace = Run(3656, "", Shot(100, "credits.png") + " " + Shot(3000, "room.png"));
   ASSERT_EQ(trace.size(), 3656u);
   struct Expect {
     int pass;
@@ -136,7 +114,7 @@ TEST_F(OpeningSimTest, StartSkipsToTheTitleWhichWaitsWhileItsIntroductionTrackPl
   const std::string keys =
       "20 F down\n21 F up\n"   // frame 20: ignored
       "40 F down\n41 F up\n";  // frame 40: to the title
-  const std::vector<TraceLine> trace = Run(600, keys, Shot(60, "title.png"));
+  const Trace trace = Run(600, keys, Shot(60, "title.png"));
   for (int pass = 20; pass < 40; ++pass) ASSERT_EQ(trace[static_cast<size_t>(pass)].at("state"), "IntroState") << pass;
   EXPECT_EQ(trace[40].at("state"), "IntroStateThirdPart");
   EXPECT_EQ(trace[40].at("scene"), "0");    // the new title is drawn, not yet updated
@@ -162,7 +140,7 @@ TEST_F(OpeningSimTest, StartSkipsToTheTitleWhichWaitsWhileItsIntroductionTrackPl
 // whatever is pressed meanwhile.
 TEST_F(OpeningSimTest, StartOnTheTitleLeadsToTheFileSelectThirtyFramesLater) {
   const std::string keys = "40 F down\n41 F up\n100 F down\n101 F up\n110 F down\n111 F up\n";
-  const std::vector<TraceLine> trace = Run(135, keys);
+  const Trace trace = Run(135, keys);
   for (size_t pass = 40; pass < 130; ++pass) ASSERT_EQ(trace[pass].at("state"), "IntroStateThirdPart") << pass;
   EXPECT_EQ(trace[130].at("state"), "FileSelectState");
   EXPECT_EQ(trace[130].at("fade"), "1");
@@ -170,7 +148,7 @@ TEST_F(OpeningSimTest, StartOnTheTitleLeadsToTheFileSelectThirtyFramesLater) {
 
 // Start in the second part leaves for the title at once, on any frame.
 TEST_F(OpeningSimTest, StartInTheSecondPartLeavesForTheTitle) {
-  const std::vector<TraceLine> trace = Run(2215, "2210 F down\n2211 F up\n");
+  const Trace trace = Run(2215, "2210 F down\n2211 F up\n");
   EXPECT_EQ(trace[2209].at("state"), "IntroStateSecondPart");
   EXPECT_EQ(trace[2210].at("state"), "IntroStateThirdPart");
   EXPECT_EQ(trace[2211].at("scene"), "695");

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,55 +17,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using runner_trace::Quote;
+using runner_trace::Trace;
 using runner_trace::TraceLine;
 
 class SceneFlowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // A folder of this run's own: other runs of the suite may run this test at the same time.
-    root_ = fs::temp_directory_path() / ("varnholt-sceneflow-" + std::string(info->name()) + "-" +
-                                         std::to_string(std::random_device{}()));
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-    fs::copy(fs::path(VARNHOLT_BIN_DIR) / "Rooms", root_ / "Rooms", fs::copy_options::recursive);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
+  void SetUp() override { runner_trace::CopyRooms(root_.Path()); }
 
-  // Runs the program for `frames` passes with the key script; the trace
-  // lines only (the program's own standard output lines are skipped).
-  std::vector<TraceLine> Run(const std::string& keys, int frames) {
-    std::ofstream(root_ / "keys.txt") << keys;
-    const fs::path out = root_ / "trace.txt";
-    const std::string command = Quote(std::string(VARNHOLT_BIN_DIR) + "/varnholt-sim") + " --root " +
-                                Quote(root_.string()) + " --trace --frames " + std::to_string(frames) +
-                                " --keys " + Quote((root_ / "keys.txt").string()) + " >" +
-                                Quote(out.string()) + " 2>/dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    std::vector<TraceLine> lines;
-    std::ifstream in(out);
-    for (std::string line; std::getline(in, line);) {
-      if (line.rfind("pass=", 0) != 0) continue;
-      TraceLine fields;
-      std::istringstream words(line);
-      for (std::string token; words >> token;) {
-        const size_t equals = token.find('=');
-        if (equals != std::string::npos) fields[token.substr(0, equals)] = token.substr(equals + 1);
-      }
-      lines.push_back(fields);
-    }
-    return lines;
-  }
+  // Runs the program for `frames` passes with the key script.
+  Trace Run(const std::string& keys, int frames) { return runner_trace::PlayThrough(root_.Path(), frames, keys); }
 
   static std::string Tap(int pass, const char* key) {
     return std::to_string(pass) + " " + key + " down\n" + std::to_string(pass + 1) + " " + key + " up\n";
   }
 
-  fs::path root_;
+  scratch::ScratchFolder root_{"varnholt-sceneflow"};
 };
 
 int Scene(const TraceLine& line) { return line.count("scene") ? std::stoi(line.at("scene")) : -1; }
@@ -78,7 +43,7 @@ TEST_F(SceneFlowTest, FromStartUpThroughTheFileSelectIntoTheFirstRoom) {
   // awakening's dialog.
   std::string keys = Tap(40, "F") + Tap(60, "F") + Tap(110, "A") + Tap(130, "A");
   for (int pass = 520; pass < 1300; pass += 8) keys += Tap(pass, "A");
-  const std::vector<TraceLine> t = Run(keys, 1600);
+  const Trace t = Run(keys, 1600);
   ASSERT_EQ(t.size(), 1600u);
 
   const struct {

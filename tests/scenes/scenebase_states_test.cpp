@@ -129,7 +129,14 @@ TEST_F(SceneStatesTest, TheBookDropStaysCurrentWithNoInGameStateInTheList) {
   drop->Update();
   EXPECT_EQ(gCurrentState, drop);
   EXPECT_EQ(scene->steps, 0);
-  drop->Draw();  // replays empty layers
+  // Still current, it goes on drawing the queued layers every frame.
+  platform::Cls();
+  platform::SetColor(200, 100, 50);
+  QueueLayerRect(20.0f, 30.0f, 8.0f, 8.0f, 1);
+  platform::SetColor(255, 255, 255);
+  drop->Draw();
+  EXPECT_EQ(platform::BackBuffer().ReadPixel(24, 34) & 0xFFFFFF, 0xC86432u);
+  EXPECT_EQ(gImageManager->_layerlist[1]->Count(), 0);
 }
 
 TEST_F(SceneStatesTest, TheWarpFlagCapturesTheLayersAndLeavesTheClearColourMagenta) {

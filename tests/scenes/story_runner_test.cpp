@@ -19,9 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using runner_trace::Quote;
-using runner_trace::TraceLine;
-using runner_trace::ParseLine;
+using runner_trace::Trace;
 
 // The hero's walk and every press of A, frame by frame: the two counting
 // fairies of room 194 (dialogs 12 and 13), up to the path and left to the
@@ -84,34 +82,14 @@ constexpr const char* kStoryKeys = R"(130 RIGHT down
 
 class StoryRunnerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() / ("varnholt-story-" + std::string(info->name()));
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-    fs::copy(fs::path(VARNHOLT_BIN_DIR) / "Rooms", root_ / "Rooms", fs::copy_options::recursive);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
+  void SetUp() override { runner_trace::CopyRooms(root_.Path()); }
 
-  std::vector<TraceLine> Play(const std::string& keys, int frames) {
-    std::ofstream(root_ / "keys.txt") << keys;
-    const fs::path out = root_ / "trace.txt";
-    const std::string command =
-        Quote(std::string(VARNHOLT_BIN_DIR) + "/varnholt-sim") + " --root " + Quote(root_.string()) +
-        " --new-game --trace --frames " + std::to_string(frames) + " --keys " +
-        Quote((root_ / "keys.txt").string()) + " >" + Quote(out.string()) + " 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    std::vector<TraceLine> lines;
-    std::ifstream in(out);
-    for (std::string line; std::getline(in, line);) lines.push_back(ParseLine(line));
-    return lines;
+  Trace Play(const std::string& keys, int frames) {
+    return runner_trace::PlayThrough(root_.Path(), frames, keys, "--new-game");
   }
 
   // The first pass from `from` on whose field `key` reads `value`, or -1.
-  static int First(const std::vector<TraceLine>& lines, int from, const std::string& key,
+  static int First(const Trace& lines, int from, const std::string& key,
                    const std::string& value) {
     for (size_t i = static_cast<size_t>(from); i < lines.size(); ++i) {
       const auto it = lines[i].find(key);
@@ -120,11 +98,11 @@ class StoryRunnerTest : public ::testing::Test {
     return -1;
   }
 
-  fs::path root_;
+  scratch::ScratchFolder root_{"varnholt-story"};
 };
 
 TEST_F(StoryRunnerTest, TheStoryPlaysThroughToTheMarkerFileAndTheOpening) {
-  const std::vector<TraceLine> lines = Play(kStoryKeys, 3830);
+  const Trace lines = Play(kStoryKeys, 3830);
   ASSERT_EQ(lines.size(), 3830u);
 
   // The trigger: the dialog opens with the hero at the edge; the music and

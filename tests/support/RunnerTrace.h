@@ -1,11 +1,26 @@
 // Helpers for tests that run varnholt-sim: shell quoting for its command
-// line, and reading its trace lines ("pass=3 state=GameState ...") into
-// fields.
+// line, running it in a root folder of the test's own, and reading its trace
+// lines ("pass=3 state=GameState ...") into fields.
+//
+// Only lines that begin with "pass=" are trace lines; whatever else the
+// program prints (on standard output or standard error) is kept apart for
+// failure messages and never counted or parsed. A trace that is shorter
+// than a test expects fails the test with a message; asking for a pass the
+// trace does not hold never reads past its end.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "support/ScratchFolder.h"
 
 namespace runner_trace {
 
@@ -33,6 +48,100 @@ inline TraceLine ParseLine(const std::string& line) {
     if (equals != std::string::npos) fields[token.substr(0, equals)] = token.substr(equals + 1);
   }
   return fields;
+}
+
+inline bool IsTraceLine(const std::string& line) { return line.rfind("pass=", 0) == 0; }
+
+// The trace lines of one run, one per pass. Indexing past the end adds a
+// test failure and gives an empty line (whose fields `at` then refuses).
+class Trace {
+ public:
+  void Add(const std::string& line) {
+    text_.push_back(line);
+    lines_.push_back(ParseLine(line));
+  }
+  size_t size() const { return lines_.size(); }
+  bool empty() const { return lines_.empty(); }
+  const TraceLine& operator[](size_t pass) const {
+    if (pass < lines_.size()) return lines_[pass];
+    ADD_FAILURE() << "the trace holds " << lines_.size() << " passes; pass " << pass << " was asked for";
+    static const TraceLine kNone;
+    return kNone;
+  }
+  // The line of `pass` as the program printed it ("" past the end, with a failure).
+  const std::string& Text(size_t pass) const {
+    if (pass < text_.size()) return text_[pass];
+    (void)operator[](pass);
+    static const std::string kNone;
+    return kNone;
+  }
+  std::vector<TraceLine>::const_iterator begin() const { return lines_.begin(); }
+  std::vector<TraceLine>::const_iterator end() const { return lines_.end(); }
+  const std::vector<TraceLine>& Lines() const { return lines_; }
+
+ private:
+  std::vector<std::string> text_;
+  std::vector<TraceLine> lines_;
+};
+
+struct SimRun {
+  int status = -1;          // the runner's exit status (-1: it could not be started)
+  Trace trace;              // the "pass=" lines of its standard output
+  std::string otherOutput;  // everything else it printed, standard error last
+};
+
+inline std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Copies the built room files into `root` (the runner reads "Rooms/" there).
+inline void CopyRooms(const std::filesystem::path& root) {
+  std::filesystem::copy(std::filesystem::path(VARNHOLT_BIN_DIR) / "Rooms", root / "Rooms",
+                        std::filesystem::copy_options::recursive);
+}
+
+// Runs varnholt-sim with `root` as its root folder for `frames` passes with
+// the key script `keys` and the trace on; `options` are further runner
+// options, already quoted ("--new-game --shot 5:'/tmp/x/a.png'"). The key
+// script and the output files are written into `root`.
+inline SimRun RunSim(const std::filesystem::path& root, int frames, const std::string& keys,
+                     const std::string& options = "") {
+  std::ofstream(root / "keys.txt", std::ios::binary) << keys;
+  const std::filesystem::path out = root / "sim-out.txt";
+  const std::filesystem::path err = root / "sim-err.txt";
+  const std::string command = Quote(std::string(VARNHOLT_BIN_DIR) + "/varnholt-sim") + " --root " +
+                              Quote(root.string()) + " --trace --frames " + std::to_string(frames) +
+                              " --keys " + Quote((root / "keys.txt").string()) + " " + options + " >" +
+                              Quote(out.string()) + " 2>" + Quote(err.string());
+  SimRun run;
+  const int raw = std::system(command.c_str());
+  run.status = raw == -1 ? -1 : (raw >> 8) & 0xFF;  // the exit status inside a wait status
+  std::istringstream lines(ReadText(out));
+  for (std::string line; std::getline(lines, line);) {
+    if (IsTraceLine(line)) {
+      run.trace.Add(line);
+    } else {
+      run.otherOutput += line + "\n";
+    }
+  }
+  run.otherOutput += ReadText(err);
+  return run;
+}
+
+// RunSim for a run that must end normally after all its passes: a test
+// failure with the program's other output unless it exits with status 0
+// and traced exactly `frames` passes.
+inline Trace PlayThrough(const std::filesystem::path& root, int frames, const std::string& keys,
+                         const std::string& options = "") {
+  SimRun run = RunSim(root, frames, keys, options);
+  EXPECT_EQ(run.status, 0) << "varnholt-sim failed:\n" << run.otherOutput;
+  EXPECT_EQ(run.trace.size(), static_cast<size_t>(frames))
+      << "the trace is not one line per pass; the program printed:\n"
+      << run.otherOutput;
+  return std::move(run.trace);
 }
 
 }  // namespace runner_trace

@@ -1,14 +1,14 @@
 // Shared set-up for the world and object tests: the game values back to
 // their start, an empty layer manager, a plain current state, map 2 as the
 // current map, rooms built from rows of characters, room files written into
-// a temporary folder that is the current directory, and the game's keys.
+// a temporary folder of the test's own that is the current directory, and the game's keys.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +20,7 @@
 #include "core/LayerImage.h"
 #include "core/State.h"
 #include "platform/Keyboard.h"
+#include "support/ScratchFolder.h"
 #include "world/Map.h"
 #include "world/WorldValues.h"
 
@@ -56,25 +57,22 @@ class WorldTest : public ::testing::Test {
     gCurrentMap->_mapid = 2;
     platform::FlushKeys();
 
-    static std::atomic<int> counter{0};
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
+    // A test that sets up again for its next case leaves the old folder first.
+    if (scratch_) {
+      std::filesystem::current_path(previous_);
+    } else {
+      previous_ = std::filesystem::current_path();
     }
-    folder_ = std::filesystem::temp_directory_path() /
-              ("varnholt-world-" + name + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(folder_);
+    scratch_ = std::make_unique<scratch::ScratchFolder>("varnholt-world");
+    folder_ = scratch_->Path();
     std::filesystem::create_directories(folder_ / "Rooms" / "2");
-    previous_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
   }
 
   void TearDown() override {
     platform::FlushKeys();
     std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    scratch_.reset();
     ResetWorldValues();
     ResetGameValues();
   }
@@ -120,7 +118,8 @@ class WorldTest : public ::testing::Test {
   static void Press(int key) { platform::OnKeyEvent(key, true, false); }
   static void Release(int key) { platform::OnKeyEvent(key, false, false); }
 
-  std::filesystem::path folder_;
+  std::unique_ptr<scratch::ScratchFolder> scratch_;
+  std::filesystem::path folder_;  // the scratch folder, the current directory during the test
   std::filesystem::path previous_;
 };
 

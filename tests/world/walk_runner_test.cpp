@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,26 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using runner_trace::Quote;
 using runner_trace::TraceLine;
-using runner_trace::ParseLine;
-
-// The fields of one trace line ("key=value" tokens).
 
 class WalkRunnerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() /
-            ("varnholt-walk-" + std::string(info->name()) + "-" + std::to_string(std::random_device{}()));
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-    fs::copy(fs::path(VARNHOLT_BIN_DIR) / "Rooms", root_ / "Rooms", fs::copy_options::recursive);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
+  void SetUp() override { runner_trace::CopyRooms(root_.Path()); }
 
   // Runs a new game holding `key` from the second pass on which the hero
   // reads the keys (the game-start scene switches his key reader on at its
@@ -46,25 +30,13 @@ class WalkRunnerTest : public ::testing::Test {
   // it: the hero has landed and stands at his start place.
   std::vector<TraceLine> Walk(const std::string& key, int frames) {
     constexpr int kLanded = 119;
-    std::ofstream(root_ / "keys.txt") << kLanded + 1 << " " << key << " down\n";
-    frames += kLanded;
-    const fs::path out = root_ / "trace.txt";
-    const std::string command = Quote(std::string(VARNHOLT_BIN_DIR) + "/varnholt-sim") +
-                                " --root " + Quote(root_.string()) + " --new-game --trace --frames " +
-                                std::to_string(frames) + " --keys " + Quote((root_ / "keys.txt").string()) +
-                                " >" + Quote(out.string()) + " 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    std::vector<TraceLine> lines;
-    std::ifstream in(out);
-    int pass = 0;
-    for (std::string line; std::getline(in, line);) {
-      if (line.rfind("pass=", 0) != 0) continue;
-      if (pass++ >= kLanded) lines.push_back(ParseLine(line));
-    }
-    return lines;
+    const runner_trace::Trace trace = runner_trace::PlayThrough(
+        root_.Path(), kLanded + frames, std::to_string(kLanded + 1) + " " + key + " down\n", "--new-game");
+    if (trace.size() <= kLanded) return {};
+    return {trace.begin() + kLanded, trace.end()};
   }
 
-  fs::path root_;
+  scratch::ScratchFolder root_{"varnholt-walk"};
 };
 
 struct WalkCase {
@@ -176,15 +148,9 @@ TEST_F(WalkRunnerTest, NewGameWalksAcrossTheRoomEdgeIntoTheScroll) {
 }
 
 TEST_F(WalkRunnerTest, OpeningHasNoHero) {
-  const fs::path out = root_ / "trace.txt";
-  const std::string command = Quote(std::string(VARNHOLT_BIN_DIR) + "/varnholt-sim") + " --root " +
-                              Quote(root_.string()) + " --trace --frames 2 >" + Quote(out.string()) +
-                              " 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  std::ifstream in(out);
-  std::string line;
-  ASSERT_TRUE(std::getline(in, line));
-  EXPECT_EQ(ParseLine(line).at("hero"), "none");
+  const runner_trace::Trace trace = runner_trace::PlayThrough(root_.Path(), 2, "");
+  ASSERT_EQ(trace.size(), 2u);
+  EXPECT_EQ(trace[0].at("hero"), "none");
 }
 
 }  // namespace
