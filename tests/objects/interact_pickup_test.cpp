@@ -1,6 +1,6 @@
 // The hero collecting pickups: what each code gives, the height rule, two
 // at once, and holding a giant heart up for 120 frames.
-#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,37 +12,44 @@ namespace {
 
 class InteractPickupTest : public itemstest::ItemsTest {};
 
-TEST_F(InteractPickupTest, EachCollectionCodeGivesItsGain) {
-  struct Case {
-    const char* name;
-    std::function<PickupPtr(int, int, int)> create;
-    int glimms;
-    float hearts;
-    int maxhearts;
-    int state;
-  } cases[] = {
-      {"heart", CreatePickHeart, 0, 2.0f, 3, kHeroStand},
-      {"green Glimm", CreatePickGreenGlimm, 1, 1.0f, 3, kHeroStand},
-      {"red Glimm", CreatePickRedGlimm, 5, 1.0f, 3, kHeroStand},
-      {"giant red Glimm", CreatePickGiantRedGlimm, 100, 1.0f, 3, kHeroStand},
-      {"giant heart", CreatePickGiantHeart, 0, 4.0f, 4, kHeroHoldUp},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    status_->_hearts = 1.0f;
-    // Its box (x + 0..8, y + 4..12) overlaps the hero's (67..76, 71..78).
-    Lay(c.create(70, 66, 0));
-    hero_->Update();
-    EXPECT_TRUE(RoomPickups().empty());
-    EXPECT_EQ(status_->_glimms, c.glimms);
-    EXPECT_EQ(status_->_hearts, c.hearts);
-    EXPECT_EQ(status_->_maxhearts, c.maxhearts);
-    EXPECT_EQ(hero_->_state, c.state);
-    TearDown();
-  }
-  // In a state other than the in-game state the hooks do nothing.
-  SetUp();
+struct GainCase {
+  const char* name;
+  PickupPtr (*create)(int, int, int);
+  int glimms;
+  float hearts;
+  int maxhearts;
+  int state;
+};
+void PrintTo(const GainCase& c, std::ostream* out) { *out << c.name; }
+
+const GainCase kGainCases[] = {
+    {"heart", CreatePickHeart, 0, 2.0f, 3, kHeroStand},
+    {"green Glimm", CreatePickGreenGlimm, 1, 1.0f, 3, kHeroStand},
+    {"red Glimm", CreatePickRedGlimm, 5, 1.0f, 3, kHeroStand},
+    {"giant red Glimm", CreatePickGiantRedGlimm, 100, 1.0f, 3, kHeroStand},
+    {"giant heart", CreatePickGiantHeart, 0, 4.0f, 4, kHeroHoldUp},
+};
+
+class PickupGainTest : public InteractPickupTest, public ::testing::WithParamInterface<GainCase> {};
+
+TEST_P(PickupGainTest, EachCollectionCodeGivesItsGain) {
+  const GainCase& c = GetParam();
+  status_->_hearts = 1.0f;
+  // Its box (x + 0..8, y + 4..12) overlaps the hero's (67..76, 71..78).
+  Lay(c.create(70, 66, 0));
+  hero_->Update();
+  EXPECT_TRUE(RoomPickups().empty());
+  EXPECT_EQ(status_->_glimms, c.glimms);
+  EXPECT_EQ(status_->_hearts, c.hearts);
+  EXPECT_EQ(status_->_maxhearts, c.maxhearts);
+  EXPECT_EQ(hero_->_state, c.state);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PickupGainTest, ::testing::ValuesIn(kGainCases));
+
+// In a state other than the in-game state the hooks do nothing: the pickup
+// goes, and nothing is gained.
+TEST_F(InteractPickupTest, OutsideTheInGameStateNothingIsGained) {
   gCurrentState = std::make_shared<State>();
   Lay(CreatePickRedGlimm(70, 66, 0));
   hero_->ColCheckItems();
@@ -50,33 +57,37 @@ TEST_F(InteractPickupTest, EachCollectionCodeGivesItsGain) {
   EXPECT_EQ(status_->_glimms, 0);
 }
 
-TEST_F(InteractPickupTest, OnlyAPickupAtTheHerosHeightAndUnderItsBoxIsCollected) {
-  struct Case {
-    const char* name;
-    int x, y;
-    float z, heroZ;
-    bool collected;
-  } cases[] = {
-      {"on the ground under the hero", 70, 66, 0.0f, 0.0f, true},
-      {"in the air over the hero", 70, 66, 0.25f, 0.0f, false},
-      {"hero in the air", 70, 66, 0.0f, 1.0f, false},
-      {"both at the same height", 70, 66, 1.0f, 1.0f, true},
-      {"touching the box's right edge only", 76, 66, 0.0f, 0.0f, false},
-      {"one pixel into it", 75, 66, 0.0f, 0.0f, true},
-      {"touching its top edge only", 70, 59, 0.0f, 0.0f, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    const PickupPtr pickup = Lay(CreatePickGreenGlimm(c.x, c.y, 0));
-    pickup->_z = c.z;
-    hero_->_z = c.heroZ;
-    hero_->ColCheckItems();
-    EXPECT_EQ(RoomPickups().empty(), c.collected);
-    EXPECT_EQ(status_->_glimms, c.collected ? 1 : 0);
-    TearDown();
-  }
+struct HeightCase {
+  const char* name;
+  int x, y;
+  float z, heroZ;
+  bool collected;
+};
+void PrintTo(const HeightCase& c, std::ostream* out) { *out << c.name; }
+
+const HeightCase kHeightCases[] = {
+    {"on the ground under the hero", 70, 66, 0.0f, 0.0f, true},
+    {"in the air over the hero", 70, 66, 0.25f, 0.0f, false},
+    {"hero in the air", 70, 66, 0.0f, 1.0f, false},
+    {"both at the same height", 70, 66, 1.0f, 1.0f, true},
+    {"touching the box's right edge only", 76, 66, 0.0f, 0.0f, false},
+    {"one pixel into it", 75, 66, 0.0f, 0.0f, true},
+    {"touching its top edge only", 70, 59, 0.0f, 0.0f, false},
+};
+
+class PickupReachTest : public InteractPickupTest, public ::testing::WithParamInterface<HeightCase> {};
+
+TEST_P(PickupReachTest, OnlyAPickupAtTheHerosHeightAndUnderItsBoxIsCollected) {
+  const HeightCase& c = GetParam();
+  const PickupPtr pickup = Lay(CreatePickGreenGlimm(c.x, c.y, 0));
+  pickup->_z = c.z;
+  hero_->_z = c.heroZ;
+  hero_->ColCheckItems();
+  EXPECT_EQ(RoomPickups().empty(), c.collected);
+  EXPECT_EQ(status_->_glimms, c.collected ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, PickupReachTest, ::testing::ValuesIn(kHeightCases));
 
 TEST_F(InteractPickupTest, ARainedPickupIsCollectedOnceItsHeightComesToZero) {
   const PickupPtr pickup = Lay(CreatePickRedGlimm(70, 66, 2));

@@ -1,6 +1,7 @@
 // The hero's buttons: the swing's timing and restart, the rain item's use,
 // what A and B do together, with empty slots and in other states, talking
 // in place of using, and the facing after a swing.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -105,46 +106,50 @@ TEST_F(InteractUseTest, TheRainItemRainsOnItsPressAndTwiceOnARestart) {
   EXPECT_TRUE(RecordsOf(1, gResources->_sprites[kSprSword]).empty());  // no blade
 }
 
-TEST_F(InteractUseTest, ButtonsInEachSituation) {
-  struct Case {
-    const char* name;
-    int a, b;             // slots
-    int state;            // the hero's state when pressing
-    bool pressA, pressB;  // pressed on the same frame
-    int lock;             // the item lock of a room scroll
-    int stateAfter;
-    size_t pickups;
-    std::vector<std::string> log;
-  } cases[] = {
-      {"A and B together", 1, 12, kHeroStand, true, true, 0, kHeroStand, 0, {}},
-      {"both empty, A", 0, 0, kHeroStand, true, false, 0, kHeroStand, 0, {}},
-      {"both empty, B", 0, 0, kHeroStand, false, true, 0, kHeroStand, 0, {"B slot is empty."}},
-      {"walking, A", 1, 12, kHeroWalk, true, false, 0, kHeroUseWeapon, 0, {}},
-      {"pushing, B", 1, 12, kHeroPush, false, true, 0, kHeroUseWeapon, 3, {}},
-      {"during a room scroll", 1, 12, kHeroStand, true, false, 1, kHeroStand, 0, {}},
-      {"holding up", 1, 12, kHeroHoldUp, true, false, 0, kHeroHoldUp, 0,
-       {"Cannot use items while in state # 28"}},
-      {"spinning", 1, 12, kHeroSpin, false, true, 0, kHeroSpin, 0,
-       {"Cannot use items while in state # 20"}},
-      {"falling", 1, 12, kHeroFall, true, false, 0, kHeroFall, 0,
-       {"Cannot use items while in state # 36"}},
-      {"floating", 1, 12, kHeroFloat, false, true, 0, kHeroFloat, 0,
-       {"Cannot use items while in state # 40"}},
-      {"a slot of an id with no item", 14, 13, kHeroStand, true, false, 0, kHeroStand, 0, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    Equip(c.a, c.b);
-    hero_->_state = hero_->_prevstate = c.state;
-    gItemLock = c.lock;
-    Step(c.pressA, c.pressB);
-    EXPECT_EQ(hero_->_state, c.stateAfter);
-    EXPECT_EQ(RoomPickups().size(), c.pickups);
-    EXPECT_EQ(log_, c.log);
-    TearDown();
-  }
+struct ButtonCase {
+  const char* name;
+  int a, b;             // slots
+  int state;            // the hero's state when pressing
+  bool pressA, pressB;  // pressed on the same frame
+  int lock;             // the item lock of a room scroll
+  int stateAfter;
+  size_t pickups;
+  std::vector<std::string> log;
+};
+void PrintTo(const ButtonCase& c, std::ostream* out) { *out << c.name; }
+
+const ButtonCase kButtonCases[] = {
+    {"A and B together", 1, 12, kHeroStand, true, true, 0, kHeroStand, 0, {}},
+    {"both empty, A", 0, 0, kHeroStand, true, false, 0, kHeroStand, 0, {}},
+    {"both empty, B", 0, 0, kHeroStand, false, true, 0, kHeroStand, 0, {"B slot is empty."}},
+    {"walking, A", 1, 12, kHeroWalk, true, false, 0, kHeroUseWeapon, 0, {}},
+    {"pushing, B", 1, 12, kHeroPush, false, true, 0, kHeroUseWeapon, 3, {}},
+    {"during a room scroll", 1, 12, kHeroStand, true, false, 1, kHeroStand, 0, {}},
+    {"holding up", 1, 12, kHeroHoldUp, true, false, 0, kHeroHoldUp, 0,
+     {"Cannot use items while in state # 28"}},
+    {"spinning", 1, 12, kHeroSpin, false, true, 0, kHeroSpin, 0,
+     {"Cannot use items while in state # 20"}},
+    {"falling", 1, 12, kHeroFall, true, false, 0, kHeroFall, 0,
+     {"Cannot use items while in state # 36"}},
+    {"floating", 1, 12, kHeroFloat, false, true, 0, kHeroFloat, 0,
+     {"Cannot use items while in state # 40"}},
+    {"a slot of an id with no item", 14, 13, kHeroStand, true, false, 0, kHeroStand, 0, {}},
+};
+
+class ItemButtonsTest : public InteractUseTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(ItemButtonsTest, ButtonsInEachSituation) {
+  const ButtonCase& c = GetParam();
+  Equip(c.a, c.b);
+  hero_->_state = hero_->_prevstate = c.state;
+  gItemLock = c.lock;
+  Step(c.pressA, c.pressB);
+  EXPECT_EQ(hero_->_state, c.stateAfter);
+  EXPECT_EQ(RoomPickups().size(), c.pickups);
+  EXPECT_EQ(log_, c.log);
 }
+
+INSTANTIATE_TEST_SUITE_P(Situations, ItemButtonsTest, ::testing::ValuesIn(kButtonCases));
 
 TEST_F(InteractUseTest, ACharacterInReachIsSpokenToInsteadOfSwinging) {
   Equip(1, 12);

@@ -57,12 +57,7 @@ class WorldTest : public ::testing::Test {
     gCurrentMap->_mapid = 2;
     platform::FlushKeys();
 
-    // A test that sets up again for its next case leaves the old folder first.
-    if (scratch_) {
-      std::filesystem::current_path(previous_);
-    } else {
-      previous_ = std::filesystem::current_path();
-    }
+    previous_ = std::filesystem::current_path();
     scratch_ = std::make_unique<scratch::ScratchFolder>("varnholt-world");
     folder_ = scratch_->Path();
     std::filesystem::create_directories(folder_ / "Rooms" / "2");
