@@ -20,7 +20,7 @@ class WindowTest : public ::testing::TestWithParam<Run> {};
 
 TEST_P(WindowTest, CloseRequestEndsTheGameWithStatusZero) {
   const std::string game = e2e::BinPath("varnholt");
-  if (!std::filesystem::exists(game)) GTEST_SKIP() << "no game executable at " << game;
+  ASSERT_TRUE(std::filesystem::exists(game)) << "no game executable at " << game;
   // An empty folder of its own, so that no settings.txt changes the zoom.
   e2e::TempFolder folder;
   std::filesystem::copy_file(game, folder / "varnholt");
@@ -46,7 +46,7 @@ namespace {
 // game running unseen.
 TEST(WindowlessTest, GameWithoutADisplayEndsWithTheFatalError) {
   const std::string game = e2e::BinPath("varnholt");
-  if (!std::filesystem::exists(game)) GTEST_SKIP() << "no game executable at " << game;
+  ASSERT_TRUE(std::filesystem::exists(game)) << "no game executable at " << game;
   e2e::CommandResult result = e2e::RunCommand("timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " +
                                               e2e::Quote(game));
   EXPECT_EQ(result.status, 255) << result.err;
