@@ -2,11 +2,9 @@
 // size, caption, trace fields and the picture at chosen passes.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 

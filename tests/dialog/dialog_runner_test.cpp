@@ -1,10 +1,6 @@
 // A new game on the headless runner: Brem talks to the fairies with A, the
 // dialog box types their texts, and the last talk sends a fairy away.
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,8 +8,6 @@
 
 #include "platform/PixelBuffer.h"
 #include "support/RunnerTrace.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 

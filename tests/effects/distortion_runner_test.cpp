@@ -3,17 +3,13 @@
 // as they are when nothing ripples.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/PixelBuffer.h"
 #include "support/RunnerTrace.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 

@@ -2,11 +2,7 @@
 // sword swings on A, the rain item rains on B, Brem walks into the red
 // Glimm and the counter rolls up to it, checked in the trace and in the
 // window's picture.
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,8 +10,6 @@
 
 #include "platform/PixelBuffer.h"
 #include "support/RunnerTrace.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 

@@ -2,11 +2,7 @@
 // the hand-overs between the three parts, the Start key in each, the
 // title's wait while its music plays, and pictures of the screen.
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,8 +10,6 @@
 
 #include "platform/PixelBuffer.h"
 #include "support/RunnerTrace.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 

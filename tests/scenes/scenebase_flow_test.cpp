@@ -1,19 +1,13 @@
 // The real program on the headless runner, from start-up through the title
 // and the file select into the awakening scene and the first room, checked
 // pass by pass.
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/RunnerTrace.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 

@@ -3,11 +3,7 @@
 // the left edge, the departing fairy, Tolvra's introduction with the book
 // drop in between, the guarded right edge, and the touch of the book that
 // writes "surprise.bin" and starts the opening again.
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 

@@ -5,6 +5,7 @@
 // names) never share or delete each other's folders.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>

@@ -4,17 +4,12 @@
 // to the right edge and the one down column 4 to the bottom edge.
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/RunnerTrace.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
