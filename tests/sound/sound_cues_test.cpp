@@ -289,8 +289,10 @@ TEST(SoundCuesTest, TheSwordAndTheCurrencyCounter) {
                            TapsOf("A", {345, 350});
   const std::vector<TraceLine> lines = Play("--new-game", keys, kFrames, true);
   ASSERT_EQ(lines.size(), static_cast<size_t>(kFrames));
-  ASSERT_EQ(Field(lines, 325, "glimms"), "0");
-  ASSERT_EQ(Field(lines, 326, "glimms"), "5");
+  // The Glimm's place comes from the random generator, which the slash
+  // draws from as well.
+  EXPECT_EQ(Field(lines, 325, "glimms"), "0");
+  EXPECT_EQ(Field(lines, 326, "glimms"), "5");
   Check(lines, {
       {"the begin-quest sound on the second update of play", {"sounds/qmxBeginQuest.wav"}, 0, kFrames, {1}},
       {"one slash per swing, on its first frame; a restart slashes again", kSlashes, 0, kFrames,
