@@ -3,8 +3,8 @@
 // stereo at 44100 Hz, the format the game opens its device in). The file
 // is silent until the opening's first track starts on pass 252, and from
 // there holds that track sample for sample. Which pass the window shows is
-// read from its picture: the credits are covered in full white again on
-// pass 215, 37 passes (0.617 s) before the track. When no device opens, the
+// read from its picture: the black bars have slid fully in on pass 251,
+// one pass before the track. When no device opens, the
 // game falls back to SDL's dummy driver and still plays and closes
 // normally.
 #include <chrono>
@@ -31,13 +31,11 @@ namespace {
 constexpr int kRate = 44100;
 constexpr size_t kBytesPerFrame = 4;  // two channels of 16 bits
 constexpr int kFramesPerPass = kRate / 60;
-constexpr int kWhitePass = 215;  // the credits' cover reaches full white
+constexpr int kBarsPass = 251;  // the black bars reach 24 rows
 constexpr int kTrackPass = 252;  // the first opening part starts its music
-// The driver takes 1024 frames (1.4 passes) at a time, which may put the
-// start up to a pass or so early or late; a pass presented late on a busy
-// machine delays the passes after it, so lateness is allowed a few more.
-constexpr double kEarliestPasses = -3.0;
-constexpr double kLatestPasses = 6.0;
+// The driver takes 1024 frames (1.4 passes) at a time, and on a busy
+// machine a pass may be presented, or the driver woken, a few passes late.
+constexpr double kTolerancePasses = 5.0;
 
 std::vector<int16_t> ReadSamples(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -74,10 +72,10 @@ TEST(AudioDeviceTest, DiskDriverHearsSilenceThenTheOpeningTrackOnItsPass) {
       "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + e2e::Quote(audio) + " bash " + e2e::Quote(script) + " " +
       e2e::Quote(folder / "varnholt") + " " + e2e::Quote(audio) + " " + std::to_string(bytes));
   ASSERT_EQ(result.status, 0) << result.out << result.err;
-  const std::string marker = "white after the credits at byte ";
+  const std::string marker = "bars closed at byte ";
   const size_t at = result.out.find(marker);
   ASSERT_NE(at, std::string::npos) << result.out;
-  const long whiteFrame = std::atol(result.out.c_str() + at + marker.size()) / static_cast<long>(kBytesPerFrame);
+  const long barsFrame = std::atol(result.out.c_str() + at + marker.size()) / static_cast<long>(kBytesPerFrame);
 
   const std::vector<int16_t> samples = ReadSamples(audio);
   const long frames = static_cast<long>(samples.size() / 2);
@@ -98,10 +96,9 @@ TEST(AudioDeviceTest, DiskDriverHearsSilenceThenTheOpeningTrackOnItsPass) {
   const long start = heard - static_cast<long>(lead);
   ASSERT_GE(start, 0);
 
-  const long expected = whiteFrame + static_cast<long>(kTrackPass - kWhitePass) * kFramesPerPass;
-  const double late = static_cast<double>(start - expected) / kFramesPerPass;
-  EXPECT_GE(late, kEarliestPasses) << "the track starts at frame " << start << ", pass 215 was at " << whiteFrame;
-  EXPECT_LE(late, kLatestPasses) << "the track starts at frame " << start << ", pass 215 was at " << whiteFrame;
+  const long expected = barsFrame + static_cast<long>(kTrackPass - kBarsPass) * kFramesPerPass;
+  EXPECT_NEAR(static_cast<double>(start - expected) / kFramesPerPass, 0.0, kTolerancePasses)
+      << "the track starts at frame " << start << "; pass 251 was shown at frame " << barsFrame;
 
   // From its start the device is handed the track itself, in both channels.
   const long compared = std::min<long>(frames - start, static_cast<long>(track->Ready()));

@@ -3,10 +3,10 @@
 # WATCH holds at least BYTES bytes (what an audio driver writing to a file
 # has written by then), then asks it to close with WM_DELETE_WINDOW.
 # Usage: play-window.sh GAME WATCH BYTES
-# Prints "white after the credits at byte N time T" (WATCH's size when the
-# opening's first picture has gone white again, at its pass 215, and the wall
-# clock in nanoseconds; see watch-window.py), "close at byte N time T" when it
-# asks the game to close, and the game's exit status on the last line.
+# Prints "bars closed at byte N time T" (WATCH's size when the opening's
+# black bars have slid fully in, on its pass 251, and the wall clock in
+# nanoseconds; see watch-window.py), "close at byte N time T" when it asks
+# the game to close, and the game's exit status on the last line.
 # Exit status: the game's, or 90+ when the set-up itself failed.
 set -u
 game=$1
@@ -33,8 +33,7 @@ export DISPLAY=":$(head -n1 "$work/display")"
 for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || { echo "play-window: Xvfb does not answer on $DISPLAY"; exit 91; }
 
-# The watch begins before the game and ends on the opening's pass 215, the
-# first one all white after the credits picture.
+# The watch begins before the game and ends on the opening's pass 251.
 python3 "$here/watch-window.py" "$watch" "$work/ready" 120 >"$work/found" &
 watcher=$!
 for _ in $(seq 300); do [ -e "$work/ready" ] && break; sleep 0.01; done
@@ -44,12 +43,12 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 game_pid=$!
 
 if ! wait "$watcher"; then
-  echo "play-window: the opening's credits did not appear"
+  echo "play-window: the opening's pictures did not appear"
   kill -0 "$game_pid" 2>/dev/null || { wait "$game_pid"; echo "game exited early with status $?"; }
   exit 92
 fi
 read -r window seen_bytes seen_time <"$work/found"
-echo "white after the credits at byte $seen_bytes time $seen_time"
+echo "bars closed at byte $seen_bytes time $seen_time"
 
 for _ in $(seq 1200); do
   [ "$(size)" -ge "$bytes" ] && break

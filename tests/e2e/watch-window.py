@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Watches the opening's first pictures in the game's window, to tell which
 pass the game is at without asking it: the credits picture (dark at the
-watched pixel) fades in from white and, at pass 215, is covered in full
-white again. Prints "WINDOW_ID BYTES NANOSECONDS" for the first frame shown
-in full white after the credits: the window's id, the size of FILE at that
-moment (0 when it does not exist) and the wall clock.
+watched pixel, in the 23rd row of the screen) fades in from white, is
+covered in full white again, and the black bars then slide in from the top
+and bottom, 2 rows a pass, until on pass 251 they reach 24 rows and cover
+the watched pixel. Prints "WINDOW_ID BYTES NANOSECONDS" for that first black
+frame: the window's id, the size of FILE at that moment (0 when it does not
+exist) and the wall clock.
 Usage: watch-window.py FILE READY TIMEOUT_SECONDS (DISPLAY from the
 environment). The file READY is created once the watch has begun, so that
 the caller can start the game after it. The display is polled about every
@@ -17,7 +19,8 @@ import time
 
 Z_PIXMAP = 2
 ALL_PLANES = ctypes.c_ulong(~0 & 0xFFFFFFFFFFFFFFFF)
-PIXEL = (24, 24)  # the night sky of the credits picture, at any zoom
+ZOOM = 3  # the window of a game without settings
+PIXEL = (8 * ZOOM + 1, 22 * ZOOM + 1)  # screen pixel (8, 22): the credits' night sky
 
 
 class XImageStart(ctypes.Structure):
@@ -81,7 +84,7 @@ def main():
         return (value >> 16) & 255, (value >> 8) & 255, value & 255
 
     end = time.monotonic() + timeout
-    window, dark = None, False
+    window, phase = None, "credits"
     open(ready, "w").close()
     while time.monotonic() < end:
         if window is None:
@@ -91,9 +94,11 @@ def main():
             if rgb is None:
                 window = None  # gone again: look for the window once more
             else:
-                if not dark:
-                    dark = max(rgb) < 128
-                elif min(rgb) >= 250:
+                if phase == "credits" and max(rgb) < 128:
+                    phase = "white"
+                elif phase == "white" and min(rgb) >= 250:
+                    phase = "bars"
+                elif phase == "bars" and max(rgb) < 16:
                     size = os.path.getsize(watched) if os.path.exists(watched) else 0
                     print(window, size, time.time_ns())
                     return
