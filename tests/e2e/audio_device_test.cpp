@@ -42,7 +42,8 @@ std::vector<int16_t> ReadSamples(const std::string& path) {
   std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   std::vector<int16_t> samples(bytes.size() / 2);
   for (size_t i = 0; i < samples.size(); ++i) {
-    samples[i] = static_cast<int16_t>(static_cast<uint8_t>(bytes[2 * i]) | (static_cast<uint8_t>(bytes[2 * i + 1]) << 8));
+    const unsigned low = static_cast<uint8_t>(bytes[2 * i]), high = static_cast<uint8_t>(bytes[2 * i + 1]);
+    samples[i] = static_cast<int16_t>(low | (high << 8));  // little-endian, as SDL's S16SYS here
   }
   return samples;
 }
@@ -64,9 +65,8 @@ TEST(AudioDeviceTest, DiskDriverHearsSilenceThenTheOpeningTrackOnItsPass) {
   e2e::TempFolder folder;
   std::filesystem::copy_file(e2e::BinPath("varnholt"), folder / "varnholt");
   const std::string audio = folder / "audio.raw";
-  // Five seconds of sound: the track starts 4.2 s into the frame loop (and
-  // the game's start-up takes a little more).
-  const size_t bytes = 5 * kRate * kBytesPerFrame;
+  // A second and a half of sound after pass 251.
+  const size_t bytes = 3 * kRate * kBytesPerFrame / 2;
   const std::string script = std::string(VARNHOLT_SOURCE_DIR) + "/tests/e2e/play-window.sh";
   e2e::CommandResult result = e2e::RunCommand(
       "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + e2e::Quote(audio) + " bash " + e2e::Quote(script) + " " +
@@ -79,7 +79,7 @@ TEST(AudioDeviceTest, DiskDriverHearsSilenceThenTheOpeningTrackOnItsPass) {
 
   const std::vector<int16_t> samples = ReadSamples(audio);
   const long frames = static_cast<long>(samples.size() / 2);
-  ASSERT_GE(static_cast<size_t>(frames) * kBytesPerFrame, bytes);
+  ASSERT_GE(static_cast<size_t>(frames - barsFrame) * kBytesPerFrame, bytes);
   long heard = 0;
   while (heard < frames && samples[2 * heard] == 0 && samples[2 * heard + 1] == 0) ++heard;
   ASSERT_LT(heard, frames) << "nothing but silence";
@@ -102,7 +102,7 @@ TEST(AudioDeviceTest, DiskDriverHearsSilenceThenTheOpeningTrackOnItsPass) {
 
   // From its start the device is handed the track itself, in both channels.
   const long compared = std::min<long>(frames - start, static_cast<long>(track->Ready()));
-  ASSERT_GT(compared, kRate / 2) << "less than half a second of the track was written";
+  ASSERT_GT(compared, kRate) << "less than a second of the track was written";
   long differing = 0;
   for (long i = 0; i < compared; ++i) {
     const size_t f = static_cast<size_t>(i);

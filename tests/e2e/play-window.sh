@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Starts GAME under a private Xvfb server and lets it play until the file
-# WATCH holds at least BYTES bytes (what an audio driver writing to a file
-# has written by then), then asks it to close with WM_DELETE_WINDOW.
+# Starts GAME under a private Xvfb server, watches its opening up to pass
+# 251 and lets it play on until the file WATCH (what an audio driver writing
+# to a file has written) has grown by BYTES bytes more, then asks it to
+# close with WM_DELETE_WINDOW.
 # Usage: play-window.sh GAME WATCH BYTES
-# Prints "bars closed at byte N time T" (WATCH's size when the opening's
-# black bars have slid fully in, on its pass 251, and the wall clock in
-# nanoseconds; see watch-window.py), "close at byte N time T" when it asks
-# the game to close, and the game's exit status on the last line.
+# Prints "bars closed at byte N" (WATCH's size when the opening's black bars
+# have slid fully in, on its pass 251; see watch-window.py) and the game's
+# exit status on the last line.
 # Exit status: the game's, or 90+ when the set-up itself failed.
 set -u
 game=$1
@@ -47,16 +47,16 @@ if ! wait "$watcher"; then
   kill -0 "$game_pid" 2>/dev/null || { wait "$game_pid"; echo "game exited early with status $?"; }
   exit 92
 fi
-read -r window seen_bytes seen_time <"$work/found"
-echo "bars closed at byte $seen_bytes time $seen_time"
+read -r window seen_bytes <"$work/found"
+echo "bars closed at byte $seen_bytes"
 
+bytes=$((seen_bytes + bytes))
 for _ in $(seq 1200); do
   [ "$(size)" -ge "$bytes" ] && break
   kill -0 "$game_pid" 2>/dev/null || break
   sleep 0.05
 done
 [ "$(size)" -ge "$bytes" ] || { echo "play-window: $watch holds $(size) of $bytes bytes"; exit 97; }
-echo "close at byte $(size) time $(date +%s%N)"
 python3 "$here/send-close.py" "$window" || exit 93
 
 for _ in $(seq 600); do

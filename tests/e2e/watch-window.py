@@ -4,9 +4,8 @@ pass the game is at without asking it: the credits picture (dark at the
 watched pixel, in the 23rd row of the screen) fades in from white, is
 covered in full white again, and the black bars then slide in from the top
 and bottom, 2 rows a pass, until on pass 251 they reach 24 rows and cover
-the watched pixel. Prints "WINDOW_ID BYTES NANOSECONDS" for that first black
-frame: the window's id, the size of FILE at that moment (0 when it does not
-exist) and the wall clock.
+the watched pixel. Prints "WINDOW_ID BYTES" for that first black frame: the
+window's id and the size of FILE at that moment (0 when it does not exist).
 Usage: watch-window.py FILE READY TIMEOUT_SECONDS (DISPLAY from the
 environment). The file READY is created once the watch has begun, so that
 the caller can start the game after it. The display is polled about every
@@ -100,7 +99,7 @@ def main():
                     phase = "bars"
                 elif phase == "bars" and max(rgb) < 16:
                     size = os.path.getsize(watched) if os.path.exists(watched) else 0
-                    print(window, size, time.time_ns())
+                    print(window, size)
                     return
         time.sleep(0.001)
     sys.exit(1)

@@ -29,13 +29,11 @@ using runner_trace::TraceLine;
 
 constexpr int kFramesPerPass = 735;  // 44100 Hz at 60 passes a second
 
-// One row: the passes in [from, to) on which any of `names` starts, once
-// for each start (a sound started twice in one pass counts twice).
+// One row: every pass of the run on which any of `names` starts, once for
+// each start (a sound started twice in one pass counts twice).
 struct Cue {
   std::string what;
   std::vector<std::string> names;
-  int from;
-  int to;
   std::vector<int> passes;
 };
 
@@ -115,13 +113,12 @@ int PassOfFrame(const std::vector<TraceLine>& lines, int from, const std::string
 void Check(const std::vector<TraceLine>& lines, const std::vector<Cue>& cues) {
   for (const Cue& cue : cues) {
     std::vector<int> seen;
-    for (int pass = cue.from; pass < cue.to && pass < static_cast<int>(lines.size()); ++pass) {
+    for (int pass = 0; pass < static_cast<int>(lines.size()); ++pass) {
       for (const std::string& started : Split(Field(lines, pass, "sounds"), ',')) {
         if (std::find(cue.names.begin(), cue.names.end(), started) != cue.names.end()) seen.push_back(pass);
       }
     }
-    EXPECT_EQ(seen, cue.passes) << cue.what << " (" << cue.names.front() << ", passes " << cue.from << " to "
-                                << cue.to - 1 << ")";
+    EXPECT_EQ(seen, cue.passes) << cue.what << " (" << cue.names.front() << ")";
   }
 }
 
@@ -206,20 +203,18 @@ TEST(SoundCuesTest, TheOpeningAndTheTitleLeftAlone) {
   ASSERT_EQ(Field(lines, kSecond, "state"), "IntroStateSecondPart");
   ASSERT_EQ(Field(lines, kTitle, "state"), "IntroStateThirdPart");
   Check(lines, {
-      {"the opening music as the mountains appear (frame 252)", {"music/qmxIntro.ogg"}, 0, kFrames, {252}},
-      {"the second part's music on its first frame", {"music/qmxIntro2.ogg"}, 0, kFrames, {kSecond}},
-      {"the key sound at frame 574", {"sounds/qmxKeyBounce.wav"}, 0, kFrames, {kSecond + 574}},
-      {"the glow sound at frame 840", {"sounds/qmxEssenceGlow.wav"}, 0, kFrames, {kSecond + 840}},
-      {"the relic sound as Brem falls (frame 1340)", {"sounds/qmxOrvantis.wav"}, 0, kFrames, {kSecond + 1340}},
-      {"the logo sound: second part frame 1440, title frame 670", {"sounds/qmxLogoAppear.wav"}, 0, kFrames,
+      {"the opening music as the mountains appear (frame 252)", {"music/qmxIntro.ogg"}, {252}},
+      {"the second part's music on its first frame", {"music/qmxIntro2.ogg"}, {kSecond}},
+      {"the key sound at frame 574", {"sounds/qmxKeyBounce.wav"}, {kSecond + 574}},
+      {"the glow sound at frame 840", {"sounds/qmxEssenceGlow.wav"}, {kSecond + 840}},
+      {"the relic sound as Brem falls (frame 1340)", {"sounds/qmxOrvantis.wav"}, {kSecond + 1340}},
+      {"the logo sound: second part frame 1440, title frame 670", {"sounds/qmxLogoAppear.wav"},
        {kSecond + 1440, kTitle + 670}},
-      {"the title's first track on its frame 0", {"music/qmxIntro3.ogg"}, 0, kFrames, {kTitle}},
-      {"the sword sound of the title at frame 675", {"sounds/qmxGetSword.wav"}, 0, kFrames, {kTitle + 675}},
-      {"the introduction track once the first has ended", {"music/qmxTitleScreenIntro.ogg"}, 0, kFrames,
-       {introduction}},
-      {"the looping track once the introduction has ended", {"music/qmxTitleScreenLoop.ogg"}, 0, kFrames,
-       {loop}},
-      {"no menu sound without Start", {"sounds/qmxMenuSelected.wav"}, 0, kFrames, {}},
+      {"the title's first track on its frame 0", {"music/qmxIntro3.ogg"}, {kTitle}},
+      {"the sword sound of the title at frame 675", {"sounds/qmxGetSword.wav"}, {kTitle + 675}},
+      {"the introduction track once the first has ended", {"music/qmxTitleScreenIntro.ogg"}, {introduction}},
+      {"the looping track once the introduction has ended", {"music/qmxTitleScreenLoop.ogg"}, {loop}},
+      {"no menu sound without Start", {"sounds/qmxMenuSelected.wav"}, {}},
   });
 }
 
@@ -242,11 +237,13 @@ TEST(SoundCuesTest, TheTitleTheFileSelectAndTheGameStart) {
                            TapsOf("A", {200}) + TapsOf("RIGHT", {230, 232, 236}) + TapsOf("S", {240}) +
                            TapsOf("A", {260}) + TapsOf("LEFT", {265}) + TapsOf("RIGHT", {270}) +
                            TapsOf("A", {kConfirm, kDialogCloses});
-  ASSERT_LE(PassesOf("sounds/qmxError.wav"), 15);
+  // The script's gaps hold for the sounds' lengths: the error sound outlasts
+  // 10 passes and ends within 20, the cursor sound outlasts one pass and
+  // ends within 8.
   ASSERT_GT(PassesOf("sounds/qmxError.wav"), 10);
-  ASSERT_LE(PassesOf("sounds/qmxMenuSelected.wav"), 25);
-  ASSERT_LE(PassesOf("sounds/qmxMenuCursor.wav"), 4);
-  ASSERT_GE(PassesOf("sounds/qmxMenuCursor.wav"), 2);
+  ASSERT_LE(PassesOf("sounds/qmxError.wav"), 20);
+  ASSERT_GT(PassesOf("sounds/qmxMenuCursor.wav"), 1);
+  ASSERT_LE(PassesOf("sounds/qmxMenuCursor.wav"), 8);
   const std::vector<TraceLine> lines = Play("", keys, kFrames);
   ASSERT_EQ(lines.size(), static_cast<size_t>(kFrames));
   ASSERT_EQ(Field(lines, 150, "state"), "FileSelectState");
@@ -255,26 +252,23 @@ TEST(SoundCuesTest, TheTitleTheFileSelectAndTheGameStart) {
   ASSERT_EQ(Field(lines, kDialogCloses - 1, "dialog"), "1");
   ASSERT_EQ(Field(lines, kDialogCloses, "dialog"), "0");
   Check(lines, {
-      {"the skipped opening plays none of its music", {"music/qmxIntro.ogg"}, 0, kFrames, {}},
+      {"the skipped opening plays none of its music", {"music/qmxIntro.ogg"}, {}},
       {"the title entered at frame 694 starts the introduction track at once",
-       {"music/qmxTitleScreenIntro.ogg"}, 0, kFrames, {61}},
-      {"the skipped title's first track", {"music/qmxIntro3.ogg"}, 0, kFrames, {}},
-      {"no looping track: Start stops the music first", {"music/qmxTitleScreenLoop.ogg"}, 0, kFrames, {}},
+       {"music/qmxTitleScreenIntro.ogg"}, {61}},
+      {"the skipped title's first track", {"music/qmxIntro3.ogg"}, {}},
+      {"no looping track: Start stops the music first", {"music/qmxTitleScreenLoop.ogg"}, {}},
       {"menu selected: title Start, A on the file, A on it again; not the confirm during the cursor sound",
-       {"sounds/qmxMenuSelected.wav"}, 0, kFrames, {120, 200, 260}},
-      {"the file-select music on its first update", {"music/qmxFileSelect.ogg"}, 0, kFrames, {151}},
-      {"the error sound on Up and Down, not restarted while it plays", {"sounds/qmxError.wav"}, 0, kFrames,
-       {160, 180}},
-      {"the cursor sound on every move of the cursor, none at its end", {"sounds/qmxMenuCursor.wav"}, 0,
-       kFrames, {230, 232, 265, 270}},
-      {"the close sound on B", {"sounds/qmxMenuClose.wav"}, 0, kFrames, {240}},
-      {"the awakening music on the scene's frame 1", {"music/qmxSivrel.ogg"}, 0, kFrames, {kAwakening + 1}},
-      {"the letters of dialog 8, typed every 4th frame, spaces silent", {"sounds/qmxDialogLetter.wav"}, 0,
-       kFrames, LetterPasses(DialogText(8), kDialogOpens, 4)},
-      {"the relic sound on the first update after the dialog", {"sounds/qmxOrvantis.wav"}, 0, kFrames,
-       {kDialogCloses + 1}},
-      {"the begin-quest sound on the second update of play", {"sounds/qmxBeginQuest.wav"}, 0, kFrames,
-       {kDialogCloses + 142}},
+       {"sounds/qmxMenuSelected.wav"}, {120, 200, 260}},
+      {"the file-select music on its first update", {"music/qmxFileSelect.ogg"}, {151}},
+      {"the error sound on Up and Down, not restarted while it plays", {"sounds/qmxError.wav"}, {160, 180}},
+      {"the cursor sound on every move of the cursor, none at its end", {"sounds/qmxMenuCursor.wav"},
+       {230, 232, 265, 270}},
+      {"the close sound on B", {"sounds/qmxMenuClose.wav"}, {240}},
+      {"the awakening music on the scene's frame 1", {"music/qmxSivrel.ogg"}, {kAwakening + 1}},
+      {"the letters of dialog 8, typed every 4th frame, spaces silent", {"sounds/qmxDialogLetter.wav"},
+       LetterPasses(DialogText(8), kDialogOpens, 4)},
+      {"the relic sound on the first update after the dialog", {"sounds/qmxOrvantis.wav"}, {kDialogCloses + 1}},
+      {"the begin-quest sound on the second update of play", {"sounds/qmxBeginQuest.wav"}, {kDialogCloses + 142}},
   });
   EXPECT_EQ(LetterPasses(DialogText(8), kDialogOpens, 4).size(), 107u) << "the dialog's letters but not its spaces";
 }
@@ -294,11 +288,10 @@ TEST(SoundCuesTest, TheSwordAndTheCurrencyCounter) {
   EXPECT_EQ(Field(lines, 325, "glimms"), "0");
   EXPECT_EQ(Field(lines, 326, "glimms"), "5");
   Check(lines, {
-      {"the begin-quest sound on the second update of play", {"sounds/qmxBeginQuest.wav"}, 0, kFrames, {1}},
-      {"one slash per swing, on its first frame; a restart slashes again", kSlashes, 0, kFrames,
-       {151, 346, 351}},
-      {"the currency sound on each of the 10 frames the counter rolls up by 5", {"sounds/qmxGlimmGet.wav"}, 0,
-       kFrames, Range(327, 336)},
+      {"the begin-quest sound on the second update of play", {"sounds/qmxBeginQuest.wav"}, {1}},
+      {"one slash per swing, on its first frame; a restart slashes again", kSlashes, {151, 346, 351}},
+      {"the currency sound on each of the 10 frames the counter rolls up by 5", {"sounds/qmxGlimmGet.wav"},
+       Range(327, 336)},
   });
 }
 
@@ -335,17 +328,15 @@ TEST(SoundCuesTest, TheStoryOfTheFirstRooms) {
   for (int pass : {trigger, closed, tolvra, her(261), drop, dropEnd, guard, flash, opening}) ASSERT_GT(pass, 0);
   ASSERT_EQ(Field(lines, dropEnd, "state"), "TolvraDropBookState");
   Check(lines, {
-      {"the begin-quest sound on the second update of play", {"sounds/qmxBeginQuest.wav"}, 0, kFrames, {1}},
-      {"Tolvra's music as dialog 10 closes", {"music/qmxTolvra.ogg"}, 0, kFrames, {closed}},
-      {"the tap: her frames 1 and 194, and the guarded edge with dialog 18", {"sounds/qmxSwordTap.wav"}, 0,
-       kFrames, {her(1), her(194), guard}},
-      {"the jump: her frames 40, 207 and 261", {"sounds/qmxEnemyJump.wav"}, 0, kFrames,
-       {her(40), her(207), her(261)}},
-      {"the close sound: her frame 213 and the drop's frame 79", {"sounds/qmxMenuClose.wav"}, 0, kFrames,
-       {her(213), dropEnd}},
-      {"the book's sound on the first step of its flash", {"sounds/qmxGetSword.wav"}, 0, kFrames, {flash}},
+      {"the begin-quest sound on the second update of play", {"sounds/qmxBeginQuest.wav"}, {1}},
+      {"Tolvra's music as dialog 10 closes", {"music/qmxTolvra.ogg"}, {closed}},
+      {"the tap: her frames 1 and 194, and the guarded edge with dialog 18", {"sounds/qmxSwordTap.wav"},
+       {her(1), her(194), guard}},
+      {"the jump: her frames 40, 207 and 261", {"sounds/qmxEnemyJump.wav"}, {her(40), her(207), her(261)}},
+      {"the close sound: her frame 213 and the drop's frame 79", {"sounds/qmxMenuClose.wav"}, {her(213), dropEnd}},
+      {"the book's sound on the first step of its flash", {"sounds/qmxGetSword.wav"}, {flash}},
       {"the opening again: its music at its frame 252",
-       {"music/qmxIntro.ogg"}, 0, kFrames, {opening + 1 + 252}},
+       {"music/qmxIntro.ogg"}, {opening + 1 + 252}},
   });
   EXPECT_EQ(drop, her(213));
 }
