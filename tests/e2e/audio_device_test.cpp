@@ -23,6 +23,7 @@
 #include "platform/Embedded.h"
 #include "platform/Sound.h"
 #include "platform/SoundData.h"
+#include "support/UniqueFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -61,16 +62,41 @@ platform::SoundPtr Track(const std::string& name, size_t frames) {
   return sound;
 }
 
+// A shell command's exit status and output, which go through files in the
+// test's own folder.
+struct Result {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Result RunInFolder(const test_folder::UniqueFolder& folder, const std::string& command) {
+  const std::string line = "( " + command + " ) >" + e2e::Quote(folder / "out") + " 2>" + e2e::Quote(folder / "err") +
+                           " </dev/null; echo $? >" + e2e::Quote(folder / "status");
+  Result result;
+  if (std::system(("sh -c " + e2e::Quote(line)).c_str()) == -1) return result;
+  result.out = ReadText(folder / "out");
+  result.err = ReadText(folder / "err");
+  result.status = std::atoi(ReadText(folder / "status").c_str());
+  return result;
+}
+
 TEST(AudioDeviceTest, DiskDriverHearsSilenceThenTheOpeningTrackOnItsPass) {
-  e2e::TempFolder folder;
+  const test_folder::UniqueFolder folder("varnholt-audio-device");
   std::filesystem::copy_file(e2e::BinPath("varnholt"), folder / "varnholt");
   const std::string audio = folder / "audio.raw";
   // A second and a half of sound after pass 251.
   const size_t bytes = 3 * kRate * kBytesPerFrame / 2;
   const std::string script = std::string(VARNHOLT_SOURCE_DIR) + "/tests/e2e/play-window.sh";
-  e2e::CommandResult result = e2e::RunCommand(
-      "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + e2e::Quote(audio) + " bash " + e2e::Quote(script) + " " +
-      e2e::Quote(folder / "varnholt") + " " + e2e::Quote(audio) + " " + std::to_string(bytes));
+  const Result result =
+      RunInFolder(folder, "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + e2e::Quote(audio) + " bash " +
+                              e2e::Quote(script) + " " + e2e::Quote(folder / "varnholt") + " " + e2e::Quote(audio) +
+                              " " + std::to_string(bytes));
   ASSERT_EQ(result.status, 0) << result.out << result.err;
   const std::string marker = "bars closed at byte ";
   const size_t at = result.out.find(marker);
@@ -124,13 +150,14 @@ struct NoDevice {
 class AudioFallbackTest : public ::testing::TestWithParam<NoDevice> {};
 
 TEST_P(AudioFallbackTest, GameStillPlaysAndClosesWithStatusZero) {
-  e2e::TempFolder folder;
+  const test_folder::UniqueFolder folder("varnholt-audio-fallback");
   std::filesystem::copy_file(e2e::BinPath("varnholt"), folder / "varnholt");
   const std::string file = folder / GetParam().file;
   const std::string script = std::string(VARNHOLT_SOURCE_DIR) + "/tests/e2e/close-window.sh";
-  e2e::CommandResult result = e2e::RunCommand(
-      std::string("SDL_AUDIODRIVER=") + GetParam().driver + " SDL_DISKAUDIOFILE=" + e2e::Quote(file) + " bash " +
-      e2e::Quote(script) + " delete " + e2e::Quote(folder / "varnholt"));
+  const Result result =
+      RunInFolder(folder, std::string("SDL_AUDIODRIVER=") + GetParam().driver + " SDL_DISKAUDIOFILE=" +
+                              e2e::Quote(file) + " bash " + e2e::Quote(script) + " delete " +
+                              e2e::Quote(folder / "varnholt"));
   EXPECT_EQ(result.status, 0) << result.out << result.err;
   EXPECT_NE(result.out.find(": Varnholt 480x432 at 32,32\n"), std::string::npos) << result.out;
   EXPECT_FALSE(fs::exists(file));

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "platform/Sound.h"
 #include "platform/SoundData.h"
 #include "support/RunnerTrace.h"
+#include "support/UniqueFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -37,34 +37,13 @@ struct Cue {
   std::vector<int> passes;
 };
 
-// A root folder of its own (with the rooms), removed at the end.
-class RunFolder {
- public:
-  RunFolder() {
-    std::random_device random;
-    do {
-      path_ = fs::temp_directory_path() / ("varnholt-sound-cues-" + std::to_string(random()));
-    } while (!fs::create_directory(path_));
-    fs::copy(fs::path(VARNHOLT_BIN_DIR) / "Rooms", path_ / "Rooms", fs::copy_options::recursive);
-  }
-  ~RunFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  RunFolder(const RunFolder&) = delete;
-  RunFolder& operator=(const RunFolder&) = delete;
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 // Plays `frames` passes with the key script and returns one parsed trace
 // line per pass; other output of the program is skipped. Fails the test
 // (and returns fewer lines) when the run does not end normally.
 std::vector<TraceLine> Play(const std::string& options, const std::string& keys, int frames,
                             bool marker = false) {
-  RunFolder root;
+  test_folder::UniqueFolder root("varnholt-sound-cues");
+  fs::copy(fs::path(VARNHOLT_BIN_DIR) / "Rooms", root.Path() / "Rooms", fs::copy_options::recursive);
   if (marker) std::ofstream(root.Path() / "surprise.bin") << "";
   std::ofstream(root.Path() / "keys.txt") << keys;
   const fs::path out = root.Path() / "trace.txt";
