@@ -1,7 +1,7 @@
 // The sounds and music tracks the game starts, seen in the runner's trace
 // (`sounds=` names what started during each pass). Each run is played once
-// and checked against a table of cues: for every cue, the exact passes of a
-// window on which its sound starts, so that a sound that is missing, early,
+// and checked against a table of cues: for every cue, the exact passes of
+// the run on which its sound starts, so that a sound that is missing, early,
 // late or played twice fails its row.
 #include <algorithm>
 #include <cstdlib>
@@ -314,8 +314,7 @@ TEST(SoundCuesTest, TheStoryOfTheFirstRooms) {
       {"the jump: her frames 40, 207 and 261", {"sounds/qmxEnemyJump.wav"}, {her(40), her(207), her(261)}},
       {"the close sound: her frame 213 and the drop's frame 79", {"sounds/qmxMenuClose.wav"}, {her(213), dropEnd}},
       {"the book's sound on the first step of its flash", {"sounds/qmxGetSword.wav"}, {flash}},
-      {"the opening again: its music at its frame 252",
-       {"music/qmxIntro.ogg"}, {opening + 1 + 252}},
+      {"the opening again: its music at its frame 252", {"music/qmxIntro.ogg"}, {opening + 1 + 252}},
   });
   EXPECT_EQ(drop, her(213));
 }
