@@ -1,0 +1,170 @@
+// The real audio path: the game in a window under Xvfb mixing onto SDL's
+// disk audio driver, which writes what it is handed to a file (16-bit
+// stereo at 44100 Hz, the format the game opens its device in). The file
+// is silent until the opening's first track starts on pass 252, and from
+// there holds that track sample for sample. Which pass the window shows is
+// read from its picture: the black bars have slid fully in on pass 251,
+// one pass before the track. When no device opens, the
+// game falls back to SDL's dummy driver and still plays and closes
+// normally.
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "e2e/RunCommand.h"
+#include "platform/Embedded.h"
+#include "platform/Sound.h"
+#include "platform/SoundData.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr size_t kBytesPerFrame = 4;  // two channels of 16 bits
+constexpr int kFramesPerPass = kRate / 60;
+constexpr int kBarsPass = 251;  // the black bars reach 24 rows
+constexpr int kTrackPass = 252;  // the first opening part starts its music
+// The driver takes 1024 frames (1.4 passes) at a time, and on a busy
+// machine a pass may be presented, or the driver woken, a few passes late.
+constexpr double kTolerancePasses = 5.0;
+
+std::vector<int16_t> ReadSamples(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::vector<int16_t> samples(bytes.size() / 2);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const unsigned low = static_cast<uint8_t>(bytes[2 * i]), high = static_cast<uint8_t>(bytes[2 * i + 1]);
+    samples[i] = static_cast<int16_t>(low | (high << 8));  // little-endian, as SDL's S16SYS here
+  }
+  return samples;
+}
+
+// The track as the game decodes it, with at least `frames` frames ready.
+platform::SoundPtr Track(const std::string& name, size_t frames) {
+  platform::RegisterEmbeddedFiles();
+  platform::SoundPtr sound = platform::LoadSound("incbin::" + name, false);
+  if (!sound) return nullptr;
+  // The decoder runs ahead on a thread of its own; the bound only keeps a
+  // fault from hanging the test.
+  for (int i = 0; i < 60000 && sound->Ready() < std::min(frames, sound->Length()); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return sound;
+}
+
+// A shell command's exit status and output, which go through files in the
+// test's own folder.
+struct Result {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Result RunInFolder(const e2e::TempFolder& folder, const std::string& command) {
+  const std::string line = "( " + command + " ) >" + e2e::Quote(folder / "out") + " 2>" + e2e::Quote(folder / "err") +
+                           " </dev/null; echo $? >" + e2e::Quote(folder / "status");
+  Result result;
+  if (std::system(("sh -c " + e2e::Quote(line)).c_str()) == -1) return result;
+  result.out = ReadText(folder / "out");
+  result.err = ReadText(folder / "err");
+  result.status = std::atoi(ReadText(folder / "status").c_str());
+  return result;
+}
+
+TEST(AudioDeviceTest, DiskDriverHearsSilenceThenTheOpeningTrackOnItsPass) {
+  const e2e::TempFolder folder;
+  std::filesystem::copy_file(e2e::BinPath("varnholt"), folder / "varnholt");
+  const std::string audio = folder / "audio.raw";
+  // A second and a half of sound after pass 251.
+  const size_t bytes = 3 * kRate * kBytesPerFrame / 2;
+  const std::string script = std::string(VARNHOLT_SOURCE_DIR) + "/tests/e2e/play-window.sh";
+  const Result result =
+      RunInFolder(folder, "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + e2e::Quote(audio) + " bash " +
+                              e2e::Quote(script) + " " + e2e::Quote(folder / "varnholt") + " " + e2e::Quote(audio) +
+                              " " + std::to_string(bytes));
+  ASSERT_EQ(result.status, 0) << result.out << result.err;
+  const std::string marker = "bars closed at byte ";
+  const size_t at = result.out.find(marker);
+  ASSERT_NE(at, std::string::npos) << result.out;
+  const long barsFrame = std::atol(result.out.c_str() + at + marker.size()) / static_cast<long>(kBytesPerFrame);
+
+  const std::vector<int16_t> samples = ReadSamples(audio);
+  const long frames = static_cast<long>(samples.size() / 2);
+  ASSERT_GE(static_cast<size_t>(frames - barsFrame) * kBytesPerFrame, bytes);
+  long heard = 0;
+  while (heard < frames && samples[2 * heard] == 0 && samples[2 * heard + 1] == 0) ++heard;
+  ASSERT_LT(heard, frames) << "nothing but silence";
+
+  const platform::SoundPtr track = Track("music/qmxIntro.ogg", static_cast<size_t>(kRate));
+  ASSERT_NE(track, nullptr);
+  ASSERT_EQ(track->SampleRate(), kRate);
+  // The track's own first audible frame, which its fade-in may delay.
+  size_t lead = 0;
+  auto silentAt = [&](size_t f) {
+    return track->Sample(f, 0) == 0 && track->Sample(f, track->Channels() - 1) == 0;
+  };
+  while (lead < track->Ready() && silentAt(lead)) ++lead;
+  const long start = heard - static_cast<long>(lead);
+  ASSERT_GE(start, 0);
+
+  const long expected = barsFrame + static_cast<long>(kTrackPass - kBarsPass) * kFramesPerPass;
+  EXPECT_NEAR(static_cast<double>(start - expected) / kFramesPerPass, 0.0, kTolerancePasses)
+      << "the track starts at frame " << start << "; pass 251 was shown at frame " << barsFrame;
+
+  // From its start the device is handed the track itself, in both channels.
+  const long compared = std::min<long>(frames - start, static_cast<long>(track->Ready()));
+  ASSERT_GT(compared, kRate) << "less than a second of the track was written";
+  long differing = 0;
+  for (long i = 0; i < compared; ++i) {
+    const size_t f = static_cast<size_t>(i);
+    const int16_t left = track->Sample(f, 0), right = track->Sample(f, track->Channels() - 1);
+    if (samples[2 * (start + i)] != left || samples[2 * (start + i) + 1] != right) ++differing;
+  }
+  EXPECT_EQ(differing, 0) << "of " << compared << " frames";
+}
+
+// Without a device (a driver SDL does not have, or the disk driver that
+// cannot create its file) the game falls back to the dummy driver: it runs
+// and closes with status 0, and nothing is written.
+struct NoDevice {
+  const char* name;
+  const char* driver;
+  const char* file;  // for the disk driver, under the test's folder
+};
+
+class AudioFallbackTest : public ::testing::TestWithParam<NoDevice> {};
+
+TEST_P(AudioFallbackTest, GameStillPlaysAndClosesWithStatusZero) {
+  const e2e::TempFolder folder;
+  std::filesystem::copy_file(e2e::BinPath("varnholt"), folder / "varnholt");
+  const std::string file = folder / GetParam().file;
+  const std::string script = std::string(VARNHOLT_SOURCE_DIR) + "/tests/e2e/close-window.sh";
+  const Result result =
+      RunInFolder(folder, std::string("SDL_AUDIODRIVER=") + GetParam().driver + " SDL_DISKAUDIOFILE=" +
+                              e2e::Quote(file) + " bash " + e2e::Quote(script) + " delete " +
+                              e2e::Quote(folder / "varnholt"));
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+  EXPECT_NE(result.out.find(": Varnholt 480x432 at 32,32\n"), std::string::npos) << result.out;
+  EXPECT_FALSE(fs::exists(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(NoDevices, AudioFallbackTest,
+                         ::testing::Values(NoDevice{"UnknownDriver", "no-such-driver", "audio.raw"},
+                                           NoDevice{"DiskWithoutItsFolder", "disk", "missing/audio.raw"}),
+                         [](const ::testing::TestParamInfo<NoDevice>& run) { return std::string(run.param.name); });
+
+}  // namespace
