@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/LayerImage.h"
+#include "core/Links.h"
 #include "core/ResourceManager.h"
 #include "core/State.h"
 #include "dialog/DialogText.h"
@@ -146,4 +147,12 @@ int dialogsystem::SetTextColor(int kind) {
 int OpenDialog(int id, int ypos) {
   if (gDialog) gDialog->ActivateDialog(id, ypos);
   return 0;
+}
+
+// --- called by the core (core/Links.h) ---
+
+void CreateDialogBox() { gDialog = std::make_shared<dialogsystem>(); }
+
+void UpdateDialogBox() {
+  if (gDialog) gDialog->Update();
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/Globals.h"
+#include "core/Links.h"
 #include "platform/Graphics.h"
 
 int gSoftwareScaling = 0;
@@ -74,3 +75,7 @@ platform::PixelBufferPtr ScaleTwoX::Process() {
   }
   return nullptr;
 }
+
+// --- called by the core (core/Links.h) ---
+
+void CreateScaleTwoX() { gScaleTwoX = std::make_shared<ScaleTwoX>(); }

@@ -2,7 +2,10 @@
 
 #include "core/Globals.h"
 #include "core/LayerImage.h"
+#include "core/Links.h"
 #include "core/ResourceManager.h"
+#include "objects/ItemPantsu.h"
+#include "objects/ItemSword.h"
 
 Item::Item() {
   if (gResources) _hudsprite = gResources->_sprites[kSprItems];
@@ -42,3 +45,12 @@ int Item::UpdateUse(int dir, int frame) {
 int Item::Use() { return _returnstate; }
 
 ItemPtr CreateItem() { return std::make_shared<Item>(); }
+
+// --- called by the core (core/Links.h) ---
+
+std::shared_ptr<Item> CreateItemOfId(int id) {
+  if (id == kItemSword) return CreateItemSword();
+  if (id == kItemPantsu) return CreateItemPantsu();
+  if (id >= 0 && id < kItemPantsu) return CreateItem();
+  return nullptr;
+}

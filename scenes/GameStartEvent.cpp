@@ -1,6 +1,7 @@
 #include "scenes/GameStartEvent.h"
 
 #include "core/Globals.h"
+#include "core/Links.h"
 #include "core/ResourceManager.h"
 #include "core/State.h"
 #include "effects/SinScreen.h"
@@ -76,3 +77,7 @@ int GameStartEvent::Timeline() {
   });
   return 0;
 }
+
+// --- called by the core (core/Links.h) ---
+
+std::shared_ptr<Event> CreateGameStartEvent() { return std::make_shared<GameStartEvent>(); }

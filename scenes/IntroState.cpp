@@ -1,6 +1,7 @@
 #include "scenes/IntroState.h"
 
 #include "core/Globals.h"
+#include "core/Links.h"
 #include "scenes/Event.h"
 #include "scenes/IntroStateSecondPart.h"
 #include "scenes/SceneEvents.h"
@@ -20,3 +21,7 @@ int IntroState::Update() {
 }
 
 int IntroState::Draw() { return DrawSceneState(*this); }
+
+// --- called by the core (core/Links.h) ---
+
+std::shared_ptr<State> CreateIntroState() { return std::make_shared<IntroState>(); }

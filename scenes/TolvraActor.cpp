@@ -4,6 +4,7 @@
 #include "core/ResourceManager.h"
 #include "dialog/DialogSystem.h"
 #include "objects/Brem.h"
+#include "scenes/SceneEvents.h"
 #include "scenes/StoryHeroes.h"
 #include "scenes/TolvraIntroEvent.h"
 #include "world/Map.h"
@@ -85,4 +86,9 @@ int objIntroTolvra2::DrawShadow2(float xoff, float yoff) {
   _shadowframe = _shadowframe == 0 ? 1 : 0;
   QueueLayerImage(_shadow, xoff + _x + 4.0f, _y + 12.0f, _shadowframe, 3);
   return 0;
+}
+
+void ResumeIntroTolvraScenes(ObjectList& objects) {
+  objects.ForEach<objIntroTolvra2>(
+      [](const std::shared_ptr<objIntroTolvra2>& tolvra) { tolvra->_event->_timelinepaused = 0; });
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Globals.h"
+#include "core/Links.h"
 #include "core/ResourceManager.h"
 #include "objects/NPC.h"
 #include "platform/DebugLog.h"
@@ -86,4 +87,22 @@ int Map::oreCreateObjects(int room, int lastcol, int lastrow, int xoff, int yoff
   }
   file->Close();
   return 0;
+}
+
+// --- called by the core (core/Links.h) ---
+
+void CreateMap() { gCurrentMap = std::make_shared<Map>(); }
+
+void InitializeStartMap() {
+  if (!gCurrentMap) CreateMap();
+  gCurrentMap->_mapid = 2;
+  gCurrentMap->Initialize();
+}
+
+void LoadStartRoom(int room) {
+  if (gCurrentMap) gCurrentMap->oreCreateTiles(room, 14, 10, 0, 0);
+}
+
+void DrawCurrentRoom() {
+  if (RoomPtr room = CurrentRoomPtr()) room->Draw();
 }
