@@ -12,6 +12,7 @@ class BeginGameState : public State {
  public:
   BeginGameState();
   ~BeginGameState() override;
+  std::string_view ClassName() const override { return "BeginGameState"; }
 
   int Update() override;
   int Draw() override;

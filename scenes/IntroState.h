@@ -13,6 +13,7 @@ class IntroState : public State {
  public:
   IntroState();
   ~IntroState() override;
+  std::string_view ClassName() const override { return "IntroState"; }
 
   int Update() override;
   int Draw() override;

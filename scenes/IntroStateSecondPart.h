@@ -11,6 +11,7 @@ class IntroStateSecondPart : public IntroState {
  public:
   IntroStateSecondPart();
   ~IntroStateSecondPart() override;
+  std::string_view ClassName() const override { return "IntroStateSecondPart"; }
 
   int Update() override;
   int Draw() override;

@@ -11,6 +11,7 @@ class IntroStateThirdPart : public IntroState {
  public:
   IntroStateThirdPart();
   ~IntroStateThirdPart() override;
+  std::string_view ClassName() const override { return "IntroStateThirdPart"; }
 
   int Update() override;
   int Draw() override;

@@ -13,6 +13,7 @@ class TolvraDropBookState : public State {
  public:
   TolvraDropBookState();
   ~TolvraDropBookState() override;
+  std::string_view ClassName() const override { return "TolvraDropBookState"; }
 
   int Update() override;
   int Draw() override;

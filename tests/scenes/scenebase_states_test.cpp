@@ -74,7 +74,7 @@ TEST_F(SceneStatesTest, TheOpeningStatesHandOverWhenTheirSceneCompletes) {
       {title, Run(*title), "IntroState", 0, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(StateClassName(*c.state));
+    SCOPED_TRACE(c.state->ClassName());
     gStates = std::make_shared<ObjectList>();
     gCurrentState = c.state;
     c.state->Update();
@@ -87,7 +87,7 @@ TEST_F(SceneStatesTest, TheOpeningStatesHandOverWhenTheirSceneCompletes) {
     EXPECT_EQ(c.scene->steps, 2) << "a completed scene is not stepped";
     EXPECT_EQ(c.scene->initializes, 3) << "set up on every update";
     ASSERT_NE(gCurrentState, c.state);
-    EXPECT_EQ(StateClassName(*gCurrentState), c.next);
+    EXPECT_EQ(gCurrentState->ClassName(), c.next);
     EXPECT_EQ(gCurrentState->_active, c.nextActive);
     EXPECT_EQ(gStates->Contains(gCurrentState.get()), c.appended);
     EXPECT_EQ(gStates->Count(), c.appended ? 1 : 0);
