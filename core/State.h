@@ -19,6 +19,10 @@ class State : public Object {
   // runner's trace shows it. Every state class names itself.
   virtual std::string_view ClassName() const { return "State"; }
 
+  // The scene the state runs: _event here; a scene-running state's own,
+  // typed scene.
+  virtual const Event* RunningScene() const { return _event.get(); }
+
   virtual int Initialize();
   int UpdateFrames();
   // Walks _objects: each Obj whose _remove is 1 is dropped, every other Obj updated.

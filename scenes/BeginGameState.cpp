@@ -26,3 +26,5 @@ int BeginGameState::Update() {
 }
 
 int BeginGameState::Draw() { return DrawSceneState(*this); }
+
+const Event* BeginGameState::RunningScene() const { return _event.get(); }

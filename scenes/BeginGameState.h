@@ -16,6 +16,7 @@ class BeginGameState : public State {
 
   int Update() override;
   int Draw() override;
+  const Event* RunningScene() const override;
 
   std::shared_ptr<IntroEventGameStart> _event;
 };

@@ -7,7 +7,6 @@
 #include "platform/Keyboard.h"
 #include "platform/Sound.h"
 #include "scenes/IntroStateThirdPart.h"
-#include "scenes/SceneEvents.h"
 #include "scenes/TitleSkip.h"
 #include "scenes/objFader.h"
 #include "scenes/objFader2.h"
@@ -45,10 +44,6 @@ void PlayOnFreshChannel(const char* name) {
 }
 
 }  // namespace
-
-std::shared_ptr<Event> CreateIntroEventSecondPart() {
-  return std::make_shared<IntroEventSecondPart>();
-}
 
 IntroEventSecondPart::IntroEventSecondPart()
     : _fader(std::make_shared<objFader>()),

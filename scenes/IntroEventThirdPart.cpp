@@ -6,7 +6,6 @@
 #include "effects/SinScreen.h"
 #include "platform/Keyboard.h"
 #include "scenes/IntroStateThirdPart.h"
-#include "scenes/SceneEvents.h"
 #include "scenes/TitleFileSelect.h"
 #include "scenes/TitleSkip.h"
 #include "scenes/objFader.h"
@@ -34,10 +33,6 @@ platform::ChannelPtr PlayTrack(const char* name, const platform::ChannelPtr& cha
 }
 
 }  // namespace
-
-std::shared_ptr<Event> CreateIntroEventThirdPart() {
-  return std::make_shared<IntroEventThirdPart>();
-}
 
 IntroEventThirdPart::IntroEventThirdPart()
     : _objTreeBackdrop(std::make_shared<objTreeBackdrop>()),

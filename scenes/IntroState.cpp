@@ -3,11 +3,11 @@
 #include "core/Globals.h"
 #include "core/Links.h"
 #include "scenes/Event.h"
+#include "scenes/IntroEvent.h"
 #include "scenes/IntroStateSecondPart.h"
-#include "scenes/SceneEvents.h"
 #include "scenes/SceneState.h"
 
-IntroState::IntroState() : _event(CreateIntroEvent()) {}
+IntroState::IntroState() : _event(std::make_shared<IntroEvent>()) {}
 
 IntroState::~IntroState() = default;
 
@@ -21,6 +21,8 @@ int IntroState::Update() {
 }
 
 int IntroState::Draw() { return DrawSceneState(*this); }
+
+const Event* IntroState::RunningScene() const { return _event.get(); }
 
 // --- called by the core (core/Links.h) ---
 

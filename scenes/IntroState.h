@@ -7,7 +7,7 @@
 
 #include "core/State.h"
 
-class Event;
+class IntroEvent;
 
 class IntroState : public State {
  public:
@@ -17,8 +17,8 @@ class IntroState : public State {
 
   int Update() override;
   int Draw() override;
+  const Event* RunningScene() const override;
 
-  // The scene this state runs (an IntroEvent). Hides State::_event, which
-  // stays empty.
-  std::shared_ptr<Event> _event;
+  // The scene this state runs. Hides State::_event, which stays empty.
+  std::shared_ptr<IntroEvent> _event;
 };

@@ -2,11 +2,11 @@
 
 #include "core/Globals.h"
 #include "scenes/Event.h"
+#include "scenes/IntroEventSecondPart.h"
 #include "scenes/IntroStateThirdPart.h"
-#include "scenes/SceneEvents.h"
 #include "scenes/SceneState.h"
 
-IntroStateSecondPart::IntroStateSecondPart() : _event(CreateIntroEventSecondPart()) {}
+IntroStateSecondPart::IntroStateSecondPart() : _event(std::make_shared<IntroEventSecondPart>()) {}
 
 IntroStateSecondPart::~IntroStateSecondPart() = default;
 
@@ -20,3 +20,5 @@ int IntroStateSecondPart::Update() {
 }
 
 int IntroStateSecondPart::Draw() { return DrawSceneState(*this); }
+
+const Event* IntroStateSecondPart::RunningScene() const { return _event.get(); }

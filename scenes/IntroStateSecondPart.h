@@ -7,6 +7,8 @@
 
 #include "scenes/IntroState.h"
 
+class IntroEventSecondPart;
+
 class IntroStateSecondPart : public IntroState {
  public:
   IntroStateSecondPart();
@@ -15,7 +17,9 @@ class IntroStateSecondPart : public IntroState {
 
   int Update() override;
   int Draw() override;
+  const Event* RunningScene() const override;
 
-  // The scene this state runs (an IntroEventSecondPart).
-  std::shared_ptr<Event> _event;
+  // The scene this state runs. Hides IntroState::_event, whose scene is
+  // created with the state but never runs.
+  std::shared_ptr<IntroEventSecondPart> _event;
 };

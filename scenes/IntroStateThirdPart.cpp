@@ -2,10 +2,10 @@
 
 #include "core/Globals.h"
 #include "scenes/Event.h"
-#include "scenes/SceneEvents.h"
+#include "scenes/IntroEventThirdPart.h"
 #include "scenes/SceneState.h"
 
-IntroStateThirdPart::IntroStateThirdPart() : _event(CreateIntroEventThirdPart()) {}
+IntroStateThirdPart::IntroStateThirdPart() : _event(std::make_shared<IntroEventThirdPart>()) {}
 
 IntroStateThirdPart::~IntroStateThirdPart() = default;
 
@@ -17,3 +17,5 @@ int IntroStateThirdPart::Update() {
 }
 
 int IntroStateThirdPart::Draw() { return DrawSceneState(*this); }
+
+const Event* IntroStateThirdPart::RunningScene() const { return _event.get(); }

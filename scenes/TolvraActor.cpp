@@ -4,7 +4,6 @@
 #include "core/ResourceManager.h"
 #include "dialog/DialogSystem.h"
 #include "objects/Brem.h"
-#include "scenes/SceneEvents.h"
 #include "scenes/StoryHeroes.h"
 #include "scenes/TolvraIntroEvent.h"
 #include "world/Map.h"

@@ -4,7 +4,6 @@
 #include "core/LayerImage.h"
 #include "core/ResourceManager.h"
 #include "platform/Keyboard.h"
-#include "scenes/SceneEvents.h"
 #include "scenes/StoryHeroes.h"
 
 namespace {
@@ -58,8 +57,4 @@ int TolvraDropBookEvent::Timeline() {
   // Only presses made since the previous update count at the wait.
   platform::FlushKeys();
   return 0;
-}
-
-std::shared_ptr<Event> CreateTolvraDropBookEvent() {
-  return std::make_shared<TolvraDropBookEvent>();
 }

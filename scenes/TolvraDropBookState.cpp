@@ -3,11 +3,12 @@
 #include "core/GameState.h"
 #include "core/Globals.h"
 #include "scenes/Event.h"
-#include "scenes/SceneEvents.h"
+#include "scenes/TolvraDropBookEvent.h"
 #include "scenes/SceneState.h"
+#include "scenes/TolvraActor.h"
 #include "world/Map.h"
 
-TolvraDropBookState::TolvraDropBookState() : _event(CreateTolvraDropBookEvent()) {}
+TolvraDropBookState::TolvraDropBookState() : _event(std::make_shared<TolvraDropBookEvent>()) {}
 
 TolvraDropBookState::~TolvraDropBookState() = default;
 
@@ -24,3 +25,5 @@ int TolvraDropBookState::Update() {
 }
 
 int TolvraDropBookState::Draw() { return DrawSceneState(*this); }
+
+const Event* TolvraDropBookState::RunningScene() const { return _event.get(); }

@@ -7,7 +7,7 @@
 
 #include "core/State.h"
 
-class Event;
+class TolvraDropBookEvent;
 
 class TolvraDropBookState : public State {
  public:
@@ -17,7 +17,8 @@ class TolvraDropBookState : public State {
 
   int Update() override;
   int Draw() override;
+  const Event* RunningScene() const override;
 
-  // The scene this state runs (a TolvraDropBookEvent).
-  std::shared_ptr<Event> _event;
+  // The scene this state runs. Hides State::_event, which stays empty.
+  std::shared_ptr<TolvraDropBookEvent> _event;
 };
