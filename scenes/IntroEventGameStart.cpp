@@ -30,8 +30,7 @@ constexpr float kGlowOffset = 16.0f;
 }  // namespace
 
 IntroEventGameStart::IntroEventGameStart()
-    : _musicchannel(platform::AllocChannel()),
-      _brem(std::make_shared<actBrem>()),
+    : _brem(std::make_shared<actBrem>()),
       _objBremGlow(std::make_shared<objIntroBremGlow>()),
       _objIntroBremFloater(std::make_shared<objIntroBremFloater>()),
       _objBremGlow2(std::make_shared<objIntroBremFallGlow>()) {}
