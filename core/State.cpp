@@ -54,13 +54,13 @@ int State::Update() {
 int State::Draw() {
   if (_candraw != 0) {
     DrawCameraBoundary();
-    if (gImageManager) gImageManager->DrawLayerImages(1);
+    gImageManager->DrawLayerImages(1);
   }
   return 0;
 }
 
 int State::DrawObjects() {
-  if (gImageManager) gImageManager->DrawLayer(1, 1);
+  gImageManager->DrawLayer(1, 1);
   return 0;
 }
 
@@ -104,7 +104,6 @@ int State::ShiftMap(int direction) {
 }
 
 void State::CaptureStep(bool restoreClearColor) {
-  if (!gImageManager) return;
   gImageManager->DrawLayer(0, 0);
   gCaptures[0] = platform::GrabPixels(0, 0, kScreenWidth, kScreenHeight);
   platform::SetClearColor(kMaskColor.r, kMaskColor.g, kMaskColor.b);

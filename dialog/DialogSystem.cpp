@@ -32,10 +32,8 @@ int dialogsystem::ActivateDialog(int id, int ypos) {
   _dialogypos = ypos;
   _stringID = id;
   gDialogOpen = 1;
-  if (gCurrentState) {
-    for (const BremPtr& hero : gCurrentState->_objects->All<actBrem>()) {
-      _dialogypos = hero->_y >= kHeroLowerHalf ? kUpperBoxY : kLowerBoxY;
-    }
+  for (const BremPtr& hero : gCurrentState->_objects->All<actBrem>()) {
+    _dialogypos = hero->_y >= kHeroLowerHalf ? kUpperBoxY : kLowerBoxY;
   }
   return 0;
 }
@@ -51,7 +49,7 @@ int dialogsystem::GetStringID() {
   if (!_inputstring.empty()) return 0;
   // An index outside the dialog texts leaves the text empty: the box shows
   // nothing and waits for A.
-  if (gResources && _stringID >= 0 && _stringID < kDialogCount) {
+  if (_stringID >= 0 && _stringID < kDialogCount) {
     _inputstring = gResources->_dialog[static_cast<size_t>(_stringID)];
   }
   return 0;
@@ -145,7 +143,7 @@ int dialogsystem::SetTextColor(int kind) {
 }
 
 int OpenDialog(int id, int ypos) {
-  if (gDialog) gDialog->ActivateDialog(id, ypos);
+  gDialog->ActivateDialog(id, ypos);
   return 0;
 }
 
@@ -154,5 +152,5 @@ int OpenDialog(int id, int ypos) {
 void CreateDialogBox() { gDialog = std::make_shared<dialogsystem>(); }
 
 void UpdateDialogBox() {
-  if (gDialog) gDialog->Update();
+  gDialog->Update();
 }

@@ -66,7 +66,6 @@ platform::PixelBufferPtr ScaleTwoX::Process() {
       pixelH = source.ReadPixel(x, y + 1);
       pixelI = source.ReadPixel(x + 1, y + 1);
       ExpandCentre();
-      if (!gScaleTarget) continue;
       gScaleTarget->WritePixel(x, y, pixelE0);
       gScaleTarget->WritePixel(x + 1, y, pixelE1);
       gScaleTarget->WritePixel(x, y + 1, pixelE2);

@@ -158,16 +158,13 @@ int SinScreen::Reset() {
 
 void CreateSinScreen() { gSinScreen = std::make_shared<SinScreen>(); }
 
-void SinScreenInitialize() {
-  if (gSinScreen) gSinScreen->Initialize();
-}
+void SinScreenInitialize() { gSinScreen->Initialize(); }
 
-bool SinScreenActive() { return gSinScreen && gSinScreen->active == 1; }
+bool SinScreenActive() { return gSinScreen->active == 1; }
 
-bool SinScreenDrawHud() { return gSinScreen && gSinScreen->_drawhud == 1; }
+bool SinScreenDrawHud() { return gSinScreen->_drawhud == 1; }
 
 platform::PixelBufferPtr SinScreenProcess(const platform::PixelBufferPtr& input) {
-  if (!gSinScreen) return input;
   gSinScreen->inputimage = input;
   return gSinScreen->Process();
 }

@@ -90,9 +90,9 @@ actBrem::~actBrem() {
 
 int actBrem::Initialize() {
   _objname = "Brem";
-  _image = gResources ? gResources->_sprites[kSprBrem] : nullptr;
+  _image = gResources->_sprites[kSprBrem];
   _attribute = 0;
-  if (gCurrentState) gCurrentState->CastStatusToHero();
+  gCurrentState->CastStatusToHero();
   _animation.assign(kHeroAnimationCount, nullptr);
   for (const AnimationRow& row : HeroAnimationRows()) {
     const AnimationPtr animation = BuildAnimation(row);

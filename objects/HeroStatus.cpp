@@ -40,7 +40,7 @@ int HeroStatusManager::Update() {
 }
 
 int HeroStatusManager::Draw() {
-  _ypos = gCamera ? gCamera->_hudy : 0;
+  _ypos = gCamera->_hudy;
   platform::SetOrigin(0.0f, 0.0f);
   DrawHud();
   return 0;

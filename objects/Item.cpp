@@ -8,7 +8,7 @@
 #include "objects/ItemSword.h"
 
 Item::Item() {
-  if (gResources) _hudsprite = gResources->_sprites[kSprItems];
+  _hudsprite = gResources->_sprites[kSprItems];
 }
 
 int Item::Draw() { return 0; }
@@ -19,7 +19,7 @@ int Item::DrawIcon(int x, int y) {
   const float fx = static_cast<float>(x);
   const float fy = static_cast<float>(y);
   QueueLayerImage(_hudsprite, fx, fy, _ID, 2);
-  if (_property != 0 && gResources) {
+  if (_property != 0) {
     QueueLayerImage(gResources->_sprites[kSprItemProperties], fx + 8.0f, fy, _property, 2);
   }
   return 0;

@@ -8,7 +8,7 @@
 #include "world/Room.h"
 
 Pickup::Pickup() {
-  if (gResources) _sprite = gResources->_sprites[kSprPickups];
+  _sprite = gResources->_sprites[kSprPickups];
 }
 
 int Pickup::Draw() {

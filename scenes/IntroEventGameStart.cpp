@@ -68,7 +68,7 @@ void IntroEventGameStart::RunRow(int f) {
     _timelinepaused = 1;
     std::printf("???\n");
     std::fflush(stdout);
-    if (gDialog) gDialog->ActivateDialog(kAwakeningDialog, kDialogBoxY);
+    gDialog->ActivateDialog(kAwakeningDialog, kDialogBoxY);
     ++_frame;
   } else if (f == kWaitFrame) {
     if (gDialogOpen != 0) return;
@@ -80,7 +80,7 @@ void IntroEventGameStart::RunRow(int f) {
     _timelinepaused = 0;
   } else if (f == kPlayFrame) {
     platform::StopChannel(_musicchannel);
-    if (gGameManager) gGameManager->BeginGame();
+    gGameManager->BeginGame();
   }
 }
 

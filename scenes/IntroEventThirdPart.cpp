@@ -56,10 +56,8 @@ int IntroEventThirdPart::Initialize() {
     gSkipToTitle = 0;
   }
   _titlescreenmusic = platform::LoadSound(kLoopTrack, true);
-  if (gSinScreen) {
-    gSinScreen->active = 0;
-    gSinScreen->initialized = 0;
-  }
+  gSinScreen->active = 0;
+  gSinScreen->initialized = 0;
   gWarpFlag = 0;
   _fader->_alpha = 1.0f;
   _active = 1;

@@ -12,7 +12,7 @@ IntroState::IntroState() : _event(std::make_shared<IntroEvent>()) {}
 IntroState::~IntroState() = default;
 
 int IntroState::Update() {
-  if (StepScene(*this, _event.get()) != SceneStep::kComplete) return 0;
+  if (StepScene(*this, *_event) != SceneStep::kComplete) return 0;
   auto next = std::make_shared<IntroStateSecondPart>();
   gCurrentState = next;
   next->_active = 1;

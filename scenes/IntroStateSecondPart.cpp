@@ -11,7 +11,7 @@ IntroStateSecondPart::IntroStateSecondPart() : _event(std::make_shared<IntroEven
 IntroStateSecondPart::~IntroStateSecondPart() = default;
 
 int IntroStateSecondPart::Update() {
-  if (StepScene(*this, _event.get()) != SceneStep::kComplete) return 0;
+  if (StepScene(*this, *_event) != SceneStep::kComplete) return 0;
   auto next = std::make_shared<IntroStateThirdPart>();
   gCurrentState = next;
   next->_active = 1;

@@ -10,7 +10,7 @@ IntroStateThirdPart::IntroStateThirdPart() : _event(std::make_shared<IntroEventT
 IntroStateThirdPart::~IntroStateThirdPart() = default;
 
 int IntroStateThirdPart::Update() {
-  if (StepScene(*this, _event.get()) != SceneStep::kComplete) return 0;
+  if (StepScene(*this, *_event) != SceneStep::kComplete) return 0;
   // The opening starts again; the current map stays as it is.
   gCurrentState = std::make_shared<IntroState>();
   return 0;

@@ -8,7 +8,6 @@
 #include "scenes/Event.h"
 
 void AppendSceneTrace(std::string& line) {
-  if (!gCurrentState) return;
   if (const Event* scene = gCurrentState->RunningScene()) {
     line += " scene=" + std::to_string(scene->_frame);
   }

@@ -13,14 +13,12 @@ TolvraDropBookState::TolvraDropBookState() : _event(std::make_shared<TolvraDropB
 TolvraDropBookState::~TolvraDropBookState() = default;
 
 int TolvraDropBookState::Update() {
-  if (StepScene(*this, _event.get()) != SceneStep::kComplete) return 0;
+  if (StepScene(*this, *_event) != SceneStep::kComplete) return 0;
   // Each in-game state of the list becomes current in turn: the last one
   // (the newest game's, appended once more when the drop began) ends current.
   gStates->ForEach<GameState>(
       [](const std::shared_ptr<GameState>& state) { gCurrentState = state; });
-  if (const RoomPtr room = CurrentRoomPtr()) {
-    if (room->_objects) ResumeIntroTolvraScenes(*room->_objects);
-  }
+  if (const RoomPtr room = CurrentRoomPtr()) ResumeIntroTolvraScenes(*room->_objects);
   return 0;
 }
 

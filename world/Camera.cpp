@@ -56,9 +56,9 @@ int Camera::CheckBoundaries() {
 void CreateCamera() { gCamera = std::make_shared<Camera>(); }
 
 void UpdateCamera() {
-  if (gCamera) gCamera->Update();
+  gCamera->Update();
 }
 
 void DrawCameraBoundary() {
-  if (gCamera) gCamera->_boundary.Draw(gCamera->_x, gCamera->_y);
+  gCamera->_boundary.Draw(gCamera->_x, gCamera->_y);
 }

@@ -11,7 +11,7 @@
 #include "platform/Stream.h"
 
 int Map::Initialize() {
-  gCurrentTileset = gResources ? gResources->_tiles[0] : nullptr;
+  gCurrentTileset = gResources->_tiles[0];
   return 0;
 }
 
@@ -20,10 +20,10 @@ Room* Map::RoomAt(int room) const {
   return _rooms[static_cast<size_t>(room)].get();
 }
 
-Room* CurrentRoom() { return gCurrentMap ? gCurrentMap->RoomAt(gCurrentRoom) : nullptr; }
+Room* CurrentRoom() { return gCurrentMap->RoomAt(gCurrentRoom); }
 
 RoomPtr CurrentRoomPtr() {
-  if (!gCurrentMap || !IsRoomNumber(gCurrentRoom)) return nullptr;
+  if (!IsRoomNumber(gCurrentRoom)) return nullptr;
   return gCurrentMap->_rooms[static_cast<size_t>(gCurrentRoom)];
 }
 
@@ -94,13 +94,12 @@ int Map::oreCreateObjects(int room, int lastcol, int lastrow, int xoff, int yoff
 void CreateMap() { gCurrentMap = std::make_shared<Map>(); }
 
 void InitializeStartMap() {
-  if (!gCurrentMap) CreateMap();
   gCurrentMap->_mapid = 2;
   gCurrentMap->Initialize();
 }
 
 void LoadStartRoom(int room) {
-  if (gCurrentMap) gCurrentMap->oreCreateTiles(room, 14, 10, 0, 0);
+  gCurrentMap->oreCreateTiles(room, 14, 10, 0, 0);
 }
 
 void DrawCurrentRoom() {

@@ -19,13 +19,14 @@
 #include "scenes/objFader.h"
 #include "scenes/objLetterbox.h"
 #include "scenes/objMountainView.h"
+#include "support/StartUpValues.h"
 
 namespace {
 
 class FirstPartTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameValues();
+    testsupport::StartUpValues();
     gSkipToTitle = 0;
     platform::SetBackend(platform::CreateHeadlessBackend({}));
     platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");

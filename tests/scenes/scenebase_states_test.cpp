@@ -22,6 +22,7 @@
 #include "scenes/IntroStateThirdPart.h"
 #include "scenes/TolvraDropBookEvent.h"
 #include "scenes/TolvraDropBookState.h"
+#include "support/StartUpValues.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ class Counting : public Base, public CountingScene {
 class SceneStatesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameValues();
+    testsupport::StartUpValues();
     platform::SetBackend(platform::CreateHeadlessBackend({}));
     platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");
     gImageManager = std::make_shared<ImageManager>();

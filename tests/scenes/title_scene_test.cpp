@@ -21,13 +21,14 @@
 #include "scenes/objFirstIntroLogo.h"
 #include "scenes/objStartButton.h"
 #include "scenes/objTreeBackdrop.h"
+#include "support/StartUpValues.h"
 
 namespace {
 
 class TitleSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameValues();
+    testsupport::StartUpValues();
     gSkipToTitle = 0;
     platform::RegisterEmbeddedFiles();  // the music tracks
     platform::SetBackend(platform::CreateHeadlessBackend({}));
