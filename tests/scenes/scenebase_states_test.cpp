@@ -63,7 +63,7 @@ class SceneStatesTest : public ::testing::Test {
   }
   void TearDown() override { ResetGameValues(); }
 
-  // Puts a counting scene into the state's own scene field.
+  // Puts a counting scene of the state's own scene type into its scene field.
   template <class S>
   static std::shared_ptr<CountingScene> Run(S& state) {
     auto scene = std::make_shared<Counting<typename decltype(state._event)::element_type>>();
