@@ -18,7 +18,6 @@ void QueueArray(const std::vector<int>& values) {
 }  // namespace
 
 int Animation::QueueAnimationData() const {
-  if (!gDataManager) return 0;
   QueueInt(_frames);
   QueueInt(_startframe);
   QueueArray(_imageindex);

@@ -151,6 +151,6 @@ int FileSelectState::Draw() {
                     kCursorY, kCursorFrame, 1);
   }
   if (gWarpFlag == 1) CaptureStep(false);
-  if (gImageManager) gImageManager->DrawLayerImages(1);
+  gImageManager->DrawLayerImages(1);
   return 0;
 }

@@ -22,6 +22,7 @@ class FileSelectState : public State {
 
   FileSelectState();
   ~FileSelectState() override;
+  std::string_view ClassName() const override { return "FileSelectState"; }
 
   // Sets up the menu hero once: walking, keys ignored, at (80, 62).
   int Initialize() override;

@@ -18,8 +18,7 @@ namespace {
 bool gGameMainRan = false;
 }  // namespace
 
-void StartUp() {
-  gAppTitle = "Varnholt";
+void CreateSingletons() {
   gImageManager = std::make_shared<ImageManager>();
   gImageManager->Initialize();
   gCaptures = {};
@@ -33,11 +32,20 @@ void StartUp() {
   gCurrentTileset = gResources->_tiles[0];
   CreateMap();
   CreateDialogBox();
-  LoadSettings();
-  InitGraphics();
+}
+
+void CreateManagers() {
   gDataManager = std::make_shared<DataManager>();
   gGameManager = std::make_shared<GameManager>();
   gScaleTarget = platform::CreatePixelBuffer(321, 289);
+}
+
+void StartUp() {
+  gAppTitle = "Varnholt";
+  CreateSingletons();
+  LoadSettings();
+  InitGraphics();
+  CreateManagers();
   platform::SetClearColor(kDisplayClearColor.r, kDisplayClearColor.g, kDisplayClearColor.b);
 }
 

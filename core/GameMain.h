@@ -7,8 +7,19 @@
 int GameMain();
 
 // The start-up steps after the embedded files are registered: the
-// singletons in their order, the settings, the display, the clear colour.
+// singletons in their order, the settings, the display, the managers, the
+// clear colour. Every part of the game relies on what it creates being
+// there, and none tests for it.
 void StartUp();
+// Start-up's singletons, in their order: the layer manager, the capture
+// slots, the resource manager, the doubling scaler, the list of states, the
+// camera, a placeholder current state, the story music channel, the
+// distortion processor, the current tileset (the resource manager's first,
+// empty until the resources load), the map and the dialog box.
+void CreateSingletons();
+// Start-up's managers, made once the display is open: the typed-record
+// writer, the game manager and the scaler's target picture.
+void CreateManagers();
 // Loads the resource tables; stops with the fatal error when a sprite sheet
 // or tileset is missing.
 void LoadResourcesOrAbort();

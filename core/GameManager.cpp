@@ -47,10 +47,10 @@ int GameManager::BeginGame() {
   gCurrentState = game;
   InitializeStartMap();
   gCurrentRoom = 194;
-  gCurrentTileset = gResources ? gResources->_tiles[0] : nullptr;
+  gCurrentTileset = gResources->_tiles[0];
   LoadStartRoom(194);
   gCurrentState->_event = CreateGameStartEvent();
-  if (gCurrentState->_event) InitializeEvent(*gCurrentState->_event);
+  InitializeEvent(*gCurrentState->_event);
   platform::DebugLog("Game Started: Starting GameState Created.");
   return 0;
 }
@@ -149,6 +149,6 @@ int GameManager::ProcessEffects() {
 }
 
 int EndGame() {
-  if (gGameManager) gGameManager->_gameend = 1;
+  gGameManager->_gameend = 1;
   return 0;
 }

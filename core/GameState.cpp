@@ -10,7 +10,7 @@ GameState::~GameState() = default;
 
 int GameState::Update() {
   if (_canupdate == 0) return 0;
-  if (_herostatus) UpdateHeroStatus(*_herostatus);
+  UpdateHeroStatus(*_herostatus);
   // Held for the call: a scene may replace the state's scene while it runs.
   if (const auto event = _event) UpdateEvent(*event);
   UpdateFrames();
@@ -23,31 +23,30 @@ int GameState::Update() {
 int GameState::Draw() {
   if (_candraw == 0) return 0;
   DrawObjs(*_objects);
-  if (_herostatus) DrawHeroStatus(*_herostatus);
+  DrawHeroStatus(*_herostatus);
   DrawCurrentRoom();
   if (gWarpFlag == 1) CaptureStep(true);
-  if (gImageManager) gImageManager->DrawLayerImages(1);
+  gImageManager->DrawLayerImages(1);
   return 0;
 }
 
 int GameState::CastStatusToHero() {
-  if (!_herostatus) return 0;
   SetHeroSlots(*_objects, StatusInventory(*_herostatus, 0), StatusInventory(*_herostatus, 1));
   return 0;
 }
 
 int GameState::AddHeroHearts() {
-  if (_herostatus) AddStatusHearts(*_herostatus, 1.0f);
+  AddStatusHearts(*_herostatus, 1.0f);
   return 0;
 }
 
 int GameState::AddHeroGlimms(int amount) {
-  if (_herostatus) AddStatusGlimms(*_herostatus, amount);
+  AddStatusGlimms(*_herostatus, amount);
   return 0;
 }
 
 int GameState::AddHeroMaxHeart() {
-  if (_herostatus) AddStatusMaxHeart(*_herostatus);
+  AddStatusMaxHeart(*_herostatus);
   return 0;
 }
 

@@ -12,6 +12,7 @@ class GameState : public State {
  public:
   GameState();
   ~GameState() override;
+  std::string_view ClassName() const override { return "GameState"; }
 
   int Update() override;
   int Draw() override;

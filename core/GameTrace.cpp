@@ -7,7 +7,7 @@
 
 void AppendGameTrace(std::string& line) {
   line += " state=";
-  line += gCurrentState ? StateClassName(*gCurrentState) : "none";
+  line += gCurrentState->ClassName();
   char fade[32];
   std::snprintf(fade, sizeof fade, "%g", static_cast<double>(gFade));
   line += " fade=";

@@ -1,6 +1,8 @@
 // The game-wide values and singletons shared by every part of the game.
 // Each starts with the value it has when the program starts; tests may put
-// them back with ResetGameValues().
+// them back with ResetGameValues(). Start-up creates every singleton
+// (CreateSingletons and CreateManagers of core/GameMain.h) before anything
+// uses it, and they live for the whole run, so no part tests them for empty.
 #pragma once
 
 #include <array>

@@ -18,7 +18,7 @@ std::shared_ptr<LayerImage> NewRecord(int imgtype) {
 }
 
 void Add(const std::shared_ptr<LayerImage>& record, int layer) {
-  if (gImageManager) gImageManager->Add(record, layer);
+  gImageManager->Add(record, layer);
 }
 
 }  // namespace

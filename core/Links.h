@@ -1,8 +1,11 @@
 // The calls from the core into the parts of the game built on top of it
 // (world, dialog box, objects and status bar, scenes, screen effects). The
-// core calls only these functions; core/Links.cpp forwards each to its part,
-// and does nothing (or returns an empty value) for a part that does not
-// exist yet.
+// start-up, the frame loop and the states reach those parts through these
+// functions and include none of their headers (only the file-select state,
+// which shows a hero of its own and starts the awakening scene, includes
+// theirs). Each is defined at the end of the source file of the class it
+// works on (world/Camera.cpp, objects/HeroStatus.cpp, ...), under the heading
+// "called by the core".
 #pragma once
 
 #include <memory>

@@ -130,6 +130,6 @@ int ResourceManager::LoadResources() {
 }
 
 platform::ChannelPtr PlaySfx(int index, const platform::ChannelPtr& channel) {
-  if (!gResources || index < 0 || index >= kSfxCount) return channel;
+  if (index < 0 || index >= kSfxCount) return channel;
   return platform::PlaySound(platform::LoadSound(gResources->_sfx[index], false), channel);
 }

@@ -1,8 +1,5 @@
 #include "core/State.h"
 
-#include <cctype>
-#include <typeinfo>
-
 #include "core/DisplaySetup.h"
 #include "core/Globals.h"
 #include "core/ImageManager.h"
@@ -57,13 +54,13 @@ int State::Update() {
 int State::Draw() {
   if (_candraw != 0) {
     DrawCameraBoundary();
-    if (gImageManager) gImageManager->DrawLayerImages(1);
+    gImageManager->DrawLayerImages(1);
   }
   return 0;
 }
 
 int State::DrawObjects() {
-  if (gImageManager) gImageManager->DrawLayer(1, 1);
+  gImageManager->DrawLayer(1, 1);
   return 0;
 }
 
@@ -107,7 +104,6 @@ int State::ShiftMap(int direction) {
 }
 
 void State::CaptureStep(bool restoreClearColor) {
-  if (!gImageManager) return;
   gImageManager->DrawLayer(0, 0);
   gCaptures[0] = platform::GrabPixels(0, 0, kScreenWidth, kScreenHeight);
   platform::SetClearColor(kMaskColor.r, kMaskColor.g, kMaskColor.b);
@@ -117,17 +113,4 @@ void State::CaptureStep(bool restoreClearColor) {
   gCaptures[1] = platform::GrabPixels(0, 0, kScreenWidth, kScreenHeight);
   if (restoreClearColor) ApplyClearColor();
   platform::Cls();
-}
-
-std::string StateClassName(const State& state) {
-  // A class at namespace scope is mangled as <length><name>; take the name.
-  const std::string mangled = typeid(state).name();
-  size_t i = 0;
-  size_t length = 0;
-  while (i < mangled.size() && std::isdigit(static_cast<unsigned char>(mangled[i]))) {
-    length = length * 10 + static_cast<size_t>(mangled[i] - '0');
-    ++i;
-  }
-  if (i == 0 || i + length != mangled.size()) return mangled;
-  return mangled.substr(i);
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include "core/Object.h"
 
@@ -14,6 +14,14 @@ class State : public Object {
  public:
   State();
   ~State() override;
+
+  // The class's own name ("State", "GameState", "IntroState", ...), as the
+  // runner's trace shows it. Every state class names itself.
+  virtual std::string_view ClassName() const { return "State"; }
+
+  // The scene the state runs: _event here; a scene-running state's own,
+  // typed scene.
+  virtual const Event* RunningScene() const { return _event.get(); }
 
   virtual int Initialize();
   int UpdateFrames();
@@ -56,6 +64,3 @@ class State : public Object {
 };
 
 using StatePtr = std::shared_ptr<State>;
-
-// The class name of a state ("GameState", "IntroState", ...).
-std::string StateClassName(const State& state);

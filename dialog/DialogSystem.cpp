@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/LayerImage.h"
+#include "core/Links.h"
 #include "core/ResourceManager.h"
 #include "core/State.h"
 #include "dialog/DialogText.h"
@@ -31,10 +32,8 @@ int dialogsystem::ActivateDialog(int id, int ypos) {
   _dialogypos = ypos;
   _stringID = id;
   gDialogOpen = 1;
-  if (gCurrentState) {
-    for (const BremPtr& hero : gCurrentState->_objects->All<actBrem>()) {
-      _dialogypos = hero->_y >= kHeroLowerHalf ? kUpperBoxY : kLowerBoxY;
-    }
+  for (const BremPtr& hero : gCurrentState->_objects->All<actBrem>()) {
+    _dialogypos = hero->_y >= kHeroLowerHalf ? kUpperBoxY : kLowerBoxY;
   }
   return 0;
 }
@@ -50,7 +49,7 @@ int dialogsystem::GetStringID() {
   if (!_inputstring.empty()) return 0;
   // An index outside the dialog texts leaves the text empty: the box shows
   // nothing and waits for A.
-  if (gResources && _stringID >= 0 && _stringID < kDialogCount) {
+  if (_stringID >= 0 && _stringID < kDialogCount) {
     _inputstring = gResources->_dialog[static_cast<size_t>(_stringID)];
   }
   return 0;
@@ -144,6 +143,14 @@ int dialogsystem::SetTextColor(int kind) {
 }
 
 int OpenDialog(int id, int ypos) {
-  if (gDialog) gDialog->ActivateDialog(id, ypos);
+  gDialog->ActivateDialog(id, ypos);
   return 0;
+}
+
+// --- called by the core (core/Links.h) ---
+
+void CreateDialogBox() { gDialog = std::make_shared<dialogsystem>(); }
+
+void UpdateDialogBox() {
+  gDialog->Update();
 }

@@ -7,5 +7,5 @@
 
 void AppendDialogTrace(std::string& line) {
   line += " dialog=" + std::to_string(gDialogOpen);
-  if (gDialogOpen != 0 && gDialog) line += " dialogid=" + std::to_string(gDialog->_stringID);
+  if (gDialogOpen != 0) line += " dialogid=" + std::to_string(gDialog->_stringID);
 }

@@ -6,6 +6,6 @@
 #include "effects/SinScreen.h"
 
 void AppendEffectsTrace(std::string& line) {
-  line += " distort=" + std::to_string(gSinScreen && gSinScreen->active == 1 ? 1 : 0);
+  line += " distort=" + std::to_string(gSinScreen->active == 1 ? 1 : 0);
   line += " warpflag=" + std::to_string(gWarpFlag);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/Globals.h"
+#include "core/Links.h"
 #include "platform/Graphics.h"
 
 int gSoftwareScaling = 0;
@@ -65,7 +66,6 @@ platform::PixelBufferPtr ScaleTwoX::Process() {
       pixelH = source.ReadPixel(x, y + 1);
       pixelI = source.ReadPixel(x + 1, y + 1);
       ExpandCentre();
-      if (!gScaleTarget) continue;
       gScaleTarget->WritePixel(x, y, pixelE0);
       gScaleTarget->WritePixel(x + 1, y, pixelE1);
       gScaleTarget->WritePixel(x, y + 1, pixelE2);
@@ -74,3 +74,7 @@ platform::PixelBufferPtr ScaleTwoX::Process() {
   }
   return nullptr;
 }
+
+// --- called by the core (core/Links.h) ---
+
+void CreateScaleTwoX() { gScaleTwoX = std::make_shared<ScaleTwoX>(); }

@@ -7,6 +7,7 @@
 
 #include "core/DisplaySetup.h"
 #include "core/Globals.h"
+#include "core/Links.h"
 #include "platform/MathDeg.h"
 
 namespace {
@@ -151,4 +152,19 @@ int SinScreen::Reset() {
   gFade = 0.0f;
   SetEffectClearColor();
   return 0;
+}
+
+// --- called by the core (core/Links.h) ---
+
+void CreateSinScreen() { gSinScreen = std::make_shared<SinScreen>(); }
+
+void SinScreenInitialize() { gSinScreen->Initialize(); }
+
+bool SinScreenActive() { return gSinScreen->active == 1; }
+
+bool SinScreenDrawHud() { return gSinScreen->_drawhud == 1; }
+
+platform::PixelBufferPtr SinScreenProcess(const platform::PixelBufferPtr& input) {
+  gSinScreen->inputimage = input;
+  return gSinScreen->Process();
 }

@@ -60,7 +60,6 @@ int Actor::DrawStatus() { return 0; }
 int Actor::ConvToDummy() { return 0; }
 
 int Actor::ExportAnimations() {
-  if (!gDataManager) return 0;
   DataManager& writer = *gDataManager;
   writer.QueueData(2, _objname);
   writer.QueueData(1, std::to_string(_animation.size()));
@@ -81,7 +80,7 @@ int Actor::Initialize() {
 }
 
 int Actor::GetCollision(int dx, int dy, int ignore1, int ignore2, int ignore3, int ignore4) {
-  if (!gCurrentMap || gCurrentRoom == 0) return 0;
+  if (gCurrentRoom == 0) return 0;
   Room* room = CurrentRoom();
   if (room == nullptr) return 0;
   const int ax = Trunc(_x + _boundary._x) + dx;
@@ -112,7 +111,7 @@ int Actor::GetCollision(int dx, int dy, int ignore1, int ignore2, int ignore3, i
 }
 
 int Actor::GetNPCDialog(int dx, int dy) {
-  if (!gCurrentMap || gCurrentRoom == 0) return 0;
+  if (gCurrentRoom == 0) return 0;
   Room* room = CurrentRoom();
   if (room == nullptr) return 0;
   const int ax = Trunc(_x + _boundary._x) + dx;
@@ -147,7 +146,7 @@ int Actor::GetInput() {
 }
 
 int Actor::Destroy() {
-  if (gCurrentState) gCurrentState->_objects->Remove(this);
+  gCurrentState->_objects->Remove(this);
   return 0;
 }
 

@@ -3,7 +3,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/GameState.h"
 #include "core/Globals.h"
+#include "core/Links.h"
 #include "core/ResourceManager.h"
 #include "core/State.h"
 #include "objects/Pickup.h"
@@ -88,9 +90,9 @@ actBrem::~actBrem() {
 
 int actBrem::Initialize() {
   _objname = "Brem";
-  _image = gResources ? gResources->_sprites[kSprBrem] : nullptr;
+  _image = gResources->_sprites[kSprBrem];
   _attribute = 0;
-  if (gCurrentState) gCurrentState->CastStatusToHero();
+  gCurrentState->CastStatusToHero();
   _animation.assign(kHeroAnimationCount, nullptr);
   for (const AnimationRow& row : HeroAnimationRows()) {
     const AnimationPtr animation = BuildAnimation(row);
@@ -125,4 +127,15 @@ int HeroNoOp() { return 0; }
 
 bool IsBlockingCode(int code) {
   return code == 1 || code == 3 || code == 4 || code == 17 || code == 256;
+}
+
+// --- called by the core (core/Links.h) ---
+
+void AddHeroAtStart(GameState& state) { state._objects->AddLast(CreateHeroAtStart()); }
+
+void SetHeroSlots(ObjectList& objects, int slotA, int slotB) {
+  objects.ForEach<actBrem>([slotA, slotB](const std::shared_ptr<actBrem>& hero) {
+    hero->_Abuttonslot = slotA;
+    hero->_Bbuttonslot = slotB;
+  });
 }

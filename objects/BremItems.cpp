@@ -1,5 +1,6 @@
-// The hero's buttons and the things it picks up: item use and its restart,
-// the use-weapon state, pickup collection and holding a giant heart up.
+// The hero's buttons and the things it picks up: the talk probe, item use
+// and its restart, the use-weapon state, pickup collection and holding a
+// giant heart up.
 #include <memory>
 #include <string>
 
@@ -80,6 +81,14 @@ void Collect(actBrem& hero, int code) {
 }
 
 }  // namespace
+
+int actBrem::ColCheckNPC(int code, int d) {
+  if (CurrentRoom() == nullptr) return 0;
+  int dx = 0;
+  int dy = 0;
+  if (!ProbeOffsetOf(code, d, dx, dy)) return 0;
+  return GetNPCDialog(dx, dy);
+}
 
 int actBrem::UseItem() {
   if (_canuseitems == 0 || gItemLock == 1) return 0;

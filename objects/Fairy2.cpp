@@ -56,11 +56,9 @@ int objNPCFairy2::Update() {
 
   // The hero stands frozen and reads no keys until Tolvra's introduction
   // gives them back.
-  if (gCurrentState) {
-    for (const BremPtr& hero : gCurrentState->_objects->All<actBrem>()) {
-      hero->_active = 0;
-      if (hero->_input) hero->_input->_active = 0;
-    }
+  for (const BremPtr& hero : gCurrentState->_objects->All<actBrem>()) {
+    hero->_active = 0;
+    if (hero->_input) hero->_input->_active = 0;
   }
   if (gDialogOpen == 0) {
     _z += 1.0f;

@@ -6,6 +6,7 @@
 #include "core/FontText.h"
 #include "core/Globals.h"
 #include "core/LayerImage.h"
+#include "core/Links.h"
 #include "core/ResourceManager.h"
 #include "objects/Item.h"
 #include "platform/Graphics.h"
@@ -39,7 +40,7 @@ int HeroStatusManager::Update() {
 }
 
 int HeroStatusManager::Draw() {
-  _ypos = gCamera ? gCamera->_hudy : 0;
+  _ypos = gCamera->_hudy;
   platform::SetOrigin(0.0f, 0.0f);
   DrawHud();
   return 0;
@@ -100,4 +101,33 @@ int HeroStatusManager::DrawInventory() {
     if (Item* item = ItemOfId(_inventory[1])) item->DrawIcon(40, _ypos);
   }
   return 0;
+}
+
+// --- called by the core (core/Links.h) ---
+
+std::shared_ptr<HeroStatusManager> CreateHeroStatus() {
+  return std::make_shared<HeroStatusManager>();
+}
+
+void UpdateHeroStatus(HeroStatusManager& status) { status.Update(); }
+
+void DrawHeroStatus(HeroStatusManager& status) { status.Draw(); }
+
+void SetStatusInventory(HeroStatusManager& status, int slotA, int slotB) {
+  status._inventory[0] = slotA;
+  status._inventory[1] = slotB;
+}
+
+int StatusInventory(const HeroStatusManager& status, int slot) {
+  if (slot < 0 || slot >= static_cast<int>(status._inventory.size())) return 0;
+  return status._inventory[static_cast<size_t>(slot)];
+}
+
+void AddStatusHearts(HeroStatusManager& status, float hearts) { status._hearts += hearts; }
+
+void AddStatusGlimms(HeroStatusManager& status, int amount) { status._glimms += amount; }
+
+void AddStatusMaxHeart(HeroStatusManager& status) {
+  ++status._maxhearts;
+  status._hearts = static_cast<float>(status._maxhearts);
 }

@@ -12,7 +12,7 @@
 
 void AppendStatusTrace(std::string& line) {
   const auto game = std::dynamic_pointer_cast<GameState>(gCurrentState);
-  if (!game || !game->_herostatus) return;
+  if (!game) return;
   const HeroStatusManager& status = *game->_herostatus;
   char hearts[64];
   std::snprintf(hearts, sizeof hearts, "%g/%d", static_cast<double>(status._hearts),

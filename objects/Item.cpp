@@ -2,10 +2,13 @@
 
 #include "core/Globals.h"
 #include "core/LayerImage.h"
+#include "core/Links.h"
 #include "core/ResourceManager.h"
+#include "objects/ItemPantsu.h"
+#include "objects/ItemSword.h"
 
 Item::Item() {
-  if (gResources) _hudsprite = gResources->_sprites[kSprItems];
+  _hudsprite = gResources->_sprites[kSprItems];
 }
 
 int Item::Draw() { return 0; }
@@ -16,7 +19,7 @@ int Item::DrawIcon(int x, int y) {
   const float fx = static_cast<float>(x);
   const float fy = static_cast<float>(y);
   QueueLayerImage(_hudsprite, fx, fy, _ID, 2);
-  if (_property != 0 && gResources) {
+  if (_property != 0) {
     QueueLayerImage(gResources->_sprites[kSprItemProperties], fx + 8.0f, fy, _property, 2);
   }
   return 0;
@@ -42,3 +45,12 @@ int Item::UpdateUse(int dir, int frame) {
 int Item::Use() { return _returnstate; }
 
 ItemPtr CreateItem() { return std::make_shared<Item>(); }
+
+// --- called by the core (core/Links.h) ---
+
+std::shared_ptr<Item> CreateItemOfId(int id) {
+  if (id == kItemSword) return CreateItemSword();
+  if (id == kItemPantsu) return CreateItemPantsu();
+  if (id >= 0 && id < kItemPantsu) return CreateItem();
+  return nullptr;
+}

@@ -4,7 +4,7 @@
 #include "core/State.h"
 
 int ItemPantsu::Use() {
-  if (gCurrentState) gCurrentState->RainGlimms();
+  gCurrentState->RainGlimms();
   return _returnstate;
 }
 

@@ -34,7 +34,6 @@ int objNPC::Draw() {
 }
 
 int objNPC::DrawLayer() const {
-  if (!gCurrentState) return 1;
   for (const auto& hero : gCurrentState->_objects->All<actBrem>()) {
     if (hero->_y > _y) return 3;
   }

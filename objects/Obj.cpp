@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/LayerImage.h"
+#include "core/Links.h"
 #include "core/ResourceManager.h"
 
 namespace {
@@ -17,7 +18,7 @@ std::map<int, std::shared_ptr<Obj>>& Handles() {
 }  // namespace
 
 Obj::Obj() : _surpriseanim(std::make_shared<Animation>()) {
-  if (gResources) _shadow = gResources->_sprites[kSprShadow];
+  _shadow = gResources->_sprites[kSprShadow];
 }
 
 int Obj::DrawShadow() {
@@ -44,4 +45,20 @@ int Obj::ConvToPointer() {
     if (auto self = weak_from_this().lock()) Handles()[_handle] = self;
   }
   return _handle;
+}
+
+// --- called by the core (core/Links.h) ---
+
+void UpdateObjs(ObjectList& objects) {
+  objects.ForEach<Obj>([&objects](const std::shared_ptr<Obj>& object) {
+    if (object->_remove == 1) {
+      objects.Remove(object);
+    } else {
+      object->Update();
+    }
+  });
+}
+
+void DrawObjs(ObjectList& objects) {
+  objects.ForEach<Obj>([](const std::shared_ptr<Obj>& object) { object->Draw(); });
 }

@@ -2,12 +2,13 @@
 
 #include "core/Globals.h"
 #include "core/LayerImage.h"
+#include "core/Links.h"
 #include "core/ResourceManager.h"
 #include "world/Map.h"
 #include "world/Room.h"
 
 Pickup::Pickup() {
-  if (gResources) _sprite = gResources->_sprites[kSprPickups];
+  _sprite = gResources->_sprites[kSprPickups];
 }
 
 int Pickup::Draw() {
@@ -74,4 +75,10 @@ void Pickup::InitializeKind(int firstFrame) {
 int Pickup::CollectFromCurrentRoom(int code) {
   if (Room* room = CurrentRoom()) room->_objects->Remove(this);
   return code;
+}
+
+// --- called by the core (core/Links.h) ---
+
+void RemovePickups(ObjectList& objects) {
+  for (const auto& pickup : objects.All<Pickup>()) objects.Remove(pickup);
 }

@@ -1,6 +1,9 @@
 #include "objects/PickupKinds.h"
 
 #include "core/LayerImage.h"
+#include "core/Links.h"
+#include "world/Map.h"
+#include "world/Room.h"
 
 int pickHeart::Initialize() {
   InitializeKind(0);
@@ -58,3 +61,18 @@ PickupPtr CreatePickGiantRedGlimm(int x, int y, int z) {
   return CreateAt<pickGiantRedGlimm>(x, y, z);
 }
 PickupPtr CreatePickGiantHeart(int x, int y, int z) { return CreateAt<pickGiantHeart>(x, y, z); }
+
+// --- called by the core (core/Links.h) ---
+
+void RainPickup(int kind, int x, int y) {
+  Room* room = CurrentRoom();
+  if (room == nullptr) return;
+  PickupPtr pickup;
+  switch (kind) {
+    case 0: pickup = CreatePickGiantHeart(x, y, 2); break;
+    case 1: pickup = CreatePickRedGlimm(x, y, 2); break;
+    case 2: pickup = CreatePickGreenGlimm(x, y, 2); break;
+    default: return;
+  }
+  room->_objects->AddFirst(pickup);
+}

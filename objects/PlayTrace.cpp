@@ -9,7 +9,7 @@
 #include "world/WorldValues.h"
 
 void AppendPlayTrace(std::string& line) {
-  const BremPtr hero = gCurrentState ? gCurrentState->_objects->First<actBrem>() : nullptr;
+  const BremPtr hero = gCurrentState->_objects->First<actBrem>();
   if (!hero) {
     line += " hero=none";
     return;

@@ -10,14 +10,14 @@ BeginGameState::BeginGameState() : _event(std::make_shared<IntroEventGameStart>(
 BeginGameState::~BeginGameState() = default;
 
 int BeginGameState::Update() {
-  switch (StepScene(*this, _event.get())) {
+  switch (StepScene(*this, *_event)) {
     case SceneStep::kStepped:
       // The dialog box advances after the scene's step, also on the step
       // that has just started the game.
       UpdateDialog();
       break;
     case SceneStep::kComplete:
-      if (gGameManager) gGameManager->BeginGame();
+      gGameManager->BeginGame();
       break;
     case SceneStep::kIdle:
       break;
@@ -26,3 +26,5 @@ int BeginGameState::Update() {
 }
 
 int BeginGameState::Draw() { return DrawSceneState(*this); }
+
+const Event* BeginGameState::RunningScene() const { return _event.get(); }

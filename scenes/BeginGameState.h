@@ -12,9 +12,11 @@ class BeginGameState : public State {
  public:
   BeginGameState();
   ~BeginGameState() override;
+  std::string_view ClassName() const override { return "BeginGameState"; }
 
   int Update() override;
   int Draw() override;
+  const Event* RunningScene() const override;
 
   std::shared_ptr<IntroEventGameStart> _event;
 };

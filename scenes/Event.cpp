@@ -1,5 +1,6 @@
 #include "scenes/Event.h"
 
+#include "core/Links.h"
 #include "objects/Obj.h"
 
 Event::Event() : _objects(std::make_shared<ObjectList>()), _musicchannel(platform::AllocChannel()) {}
@@ -35,3 +36,9 @@ int Event::UpdateListObjects() {
 }
 
 int Event::Timeline() { return 0; }
+
+// --- called by the core (core/Links.h) ---
+
+void InitializeEvent(Event& event) { event.Initialize(); }
+
+void UpdateEvent(Event& event) { event.Update(); }

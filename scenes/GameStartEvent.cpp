@@ -1,6 +1,7 @@
 #include "scenes/GameStartEvent.h"
 
 #include "core/Globals.h"
+#include "core/Links.h"
 #include "core/ResourceManager.h"
 #include "core/State.h"
 #include "effects/SinScreen.h"
@@ -23,20 +24,18 @@ void ForEachHero(Fn&& fn) {
 }  // namespace
 
 int GameStartEvent::Initialize() {
-  if (gSinScreen) {
-    gSinScreen->InitializePhaseIn();
-    gSinScreen->_wrap = 1;
-    gSinScreen->active = 1;
-    gSinScreen->phase = 2281.0f;
-    gSinScreen->time = 181.0f;
-    gSinScreen->amp = 128.0f;
-    gSinScreen->angle = 6.0f;
-    gSinScreen->fadeout = 0;
-    gSinScreen->phaseinterval = -12.5f;
-    gSinScreen->timeinterval = 1.0f;
-    gSinScreen->ampinterval = -1.0f;
-    gSinScreen->angleinterval = -0.04f;
-  }
+  gSinScreen->InitializePhaseIn();
+  gSinScreen->_wrap = 1;
+  gSinScreen->active = 1;
+  gSinScreen->phase = 2281.0f;
+  gSinScreen->time = 181.0f;
+  gSinScreen->amp = 128.0f;
+  gSinScreen->angle = 6.0f;
+  gSinScreen->fadeout = 0;
+  gSinScreen->phaseinterval = -12.5f;
+  gSinScreen->timeinterval = 1.0f;
+  gSinScreen->ampinterval = -1.0f;
+  gSinScreen->angleinterval = -0.04f;
   ForEachHero([](const std::shared_ptr<actBrem>& hero) {
     hero->_active = 1;
     if (hero->_input) hero->_input->_active = 0;
@@ -53,10 +52,8 @@ int GameStartEvent::Initialize() {
 int GameStartEvent::Timeline() {
   if (_frame == kQuestSoundFrame) PlaySfx(kSfxBeginQuest);
   if (_frame == kEndFrame) {
-    if (gSinScreen) {
-      gSinScreen->active = 0;
-      gSinScreen->initialized = 0;
-    }
+    gSinScreen->active = 0;
+    gSinScreen->initialized = 0;
     gWarpFlag = 0;
     _complete = 1;
   }
@@ -76,3 +73,7 @@ int GameStartEvent::Timeline() {
   });
   return 0;
 }
+
+// --- called by the core (core/Links.h) ---
+
+std::shared_ptr<Event> CreateGameStartEvent() { return std::make_shared<GameStartEvent>(); }

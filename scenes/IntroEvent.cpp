@@ -4,7 +4,6 @@
 #include "core/ResourceManager.h"
 #include "platform/Keyboard.h"
 #include "scenes/IntroStateThirdPart.h"
-#include "scenes/SceneEvents.h"
 #include "scenes/TitleSkip.h"
 #include "scenes/objBremPanorama.h"
 #include "scenes/objCastlePanorama.h"
@@ -24,8 +23,6 @@ constexpr const char* kMusicName = "Incbin::music/qmxIntro.ogg";
 void DrawCredits() { DrawSheetDirect(SceneSheet(kSprIntroCredits), 0.0f, 0.0f, 0); }
 
 }  // namespace
-
-std::shared_ptr<Event> CreateIntroEvent() { return std::make_shared<IntroEvent>(); }
 
 IntroEvent::IntroEvent()
     : _fader(std::make_shared<objFader>()),

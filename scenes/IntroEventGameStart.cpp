@@ -30,8 +30,7 @@ constexpr float kGlowOffset = 16.0f;
 }  // namespace
 
 IntroEventGameStart::IntroEventGameStart()
-    : _musicchannel(platform::AllocChannel()),
-      _brem(std::make_shared<actBrem>()),
+    : _brem(std::make_shared<actBrem>()),
       _objBremGlow(std::make_shared<objIntroBremGlow>()),
       _objIntroBremFloater(std::make_shared<objIntroBremFloater>()),
       _objBremGlow2(std::make_shared<objIntroBremFallGlow>()) {}
@@ -69,7 +68,7 @@ void IntroEventGameStart::RunRow(int f) {
     _timelinepaused = 1;
     std::printf("???\n");
     std::fflush(stdout);
-    if (gDialog) gDialog->ActivateDialog(kAwakeningDialog, kDialogBoxY);
+    gDialog->ActivateDialog(kAwakeningDialog, kDialogBoxY);
     ++_frame;
   } else if (f == kWaitFrame) {
     if (gDialogOpen != 0) return;
@@ -81,7 +80,7 @@ void IntroEventGameStart::RunRow(int f) {
     _timelinepaused = 0;
   } else if (f == kPlayFrame) {
     platform::StopChannel(_musicchannel);
-    if (gGameManager) gGameManager->BeginGame();
+    gGameManager->BeginGame();
   }
 }
 

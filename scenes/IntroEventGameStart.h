@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "platform/Sound.h"
 #include "scenes/Event.h"
 
 class actBrem;
@@ -23,9 +22,6 @@ class IntroEventGameStart : public Event {
   int Initialize() override;
   int Timeline() override;
 
-  // The channel the scene plays and stops its music on (the one of Event is
-  // never played on).
-  platform::ChannelPtr _musicchannel;
   std::shared_ptr<actBrem> _brem;
   std::shared_ptr<objIntroBremGlow> _objBremGlow;
   std::shared_ptr<objIntroBremFloater> _objIntroBremFloater;

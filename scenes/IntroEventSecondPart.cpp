@@ -7,7 +7,6 @@
 #include "platform/Keyboard.h"
 #include "platform/Sound.h"
 #include "scenes/IntroStateThirdPart.h"
-#include "scenes/SceneEvents.h"
 #include "scenes/TitleSkip.h"
 #include "scenes/objFader.h"
 #include "scenes/objFader2.h"
@@ -45,10 +44,6 @@ void PlayOnFreshChannel(const char* name) {
 }
 
 }  // namespace
-
-std::shared_ptr<Event> CreateIntroEventSecondPart() {
-  return std::make_shared<IntroEventSecondPart>();
-}
 
 IntroEventSecondPart::IntroEventSecondPart()
     : _fader(std::make_shared<objFader>()),
@@ -118,11 +113,9 @@ void IntroEventSecondPart::RunRow(int f) {
   } else if (f == 1156) {
     _fader->_alphastep = 0.04f;
   } else if (f == 1186) {
-    if (gSinScreen) {
-      gSinScreen->initialized = 0;
-      gSinScreen->InitializeIntroPhase();
-      gSinScreen->active = 1;
-    }
+    gSinScreen->initialized = 0;
+    gSinScreen->InitializeIntroPhase();
+    gSinScreen->active = 1;
     _fader->_alpha = 1.0f;
   } else if (f == 1210) {
     _objFader2->_alphastep = -0.04f;
@@ -137,10 +130,8 @@ void IntroEventSecondPart::RunRow(int f) {
   } else if (f == 1440) {
     PlayOnFreshChannel("incbin::sounds/qmxLogoAppear.wav");
   } else if (f == kLastFrame) {
-    if (gSinScreen) {
-      gSinScreen->initialized = 0;
-      gSinScreen->active = 0;
-    }
+    gSinScreen->initialized = 0;
+    gSinScreen->active = 0;
     _complete = 1;
   }
 }

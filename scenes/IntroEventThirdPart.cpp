@@ -6,7 +6,6 @@
 #include "effects/SinScreen.h"
 #include "platform/Keyboard.h"
 #include "scenes/IntroStateThirdPart.h"
-#include "scenes/SceneEvents.h"
 #include "scenes/TitleFileSelect.h"
 #include "scenes/TitleSkip.h"
 #include "scenes/objFader.h"
@@ -35,10 +34,6 @@ platform::ChannelPtr PlayTrack(const char* name, const platform::ChannelPtr& cha
 
 }  // namespace
 
-std::shared_ptr<Event> CreateIntroEventThirdPart() {
-  return std::make_shared<IntroEventThirdPart>();
-}
-
 IntroEventThirdPart::IntroEventThirdPart()
     : _objTreeBackdrop(std::make_shared<objTreeBackdrop>()),
       _objFirstIntroLogo(std::make_shared<objFirstIntroLogo>()),
@@ -61,10 +56,8 @@ int IntroEventThirdPart::Initialize() {
     gSkipToTitle = 0;
   }
   _titlescreenmusic = platform::LoadSound(kLoopTrack, true);
-  if (gSinScreen) {
-    gSinScreen->active = 0;
-    gSinScreen->initialized = 0;
-  }
+  gSinScreen->active = 0;
+  gSinScreen->initialized = 0;
   gWarpFlag = 0;
   _fader->_alpha = 1.0f;
   _active = 1;

@@ -1,17 +1,18 @@
 #include "scenes/IntroState.h"
 
 #include "core/Globals.h"
+#include "core/Links.h"
 #include "scenes/Event.h"
+#include "scenes/IntroEvent.h"
 #include "scenes/IntroStateSecondPart.h"
-#include "scenes/SceneEvents.h"
 #include "scenes/SceneState.h"
 
-IntroState::IntroState() : _event(CreateIntroEvent()) {}
+IntroState::IntroState() : _event(std::make_shared<IntroEvent>()) {}
 
 IntroState::~IntroState() = default;
 
 int IntroState::Update() {
-  if (StepScene(*this, _event.get()) != SceneStep::kComplete) return 0;
+  if (StepScene(*this, *_event) != SceneStep::kComplete) return 0;
   auto next = std::make_shared<IntroStateSecondPart>();
   gCurrentState = next;
   next->_active = 1;
@@ -20,3 +21,9 @@ int IntroState::Update() {
 }
 
 int IntroState::Draw() { return DrawSceneState(*this); }
+
+const Event* IntroState::RunningScene() const { return _event.get(); }
+
+// --- called by the core (core/Links.h) ---
+
+std::shared_ptr<State> CreateIntroState() { return std::make_shared<IntroState>(); }

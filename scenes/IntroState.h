@@ -7,17 +7,18 @@
 
 #include "core/State.h"
 
-class Event;
+class IntroEvent;
 
 class IntroState : public State {
  public:
   IntroState();
   ~IntroState() override;
+  std::string_view ClassName() const override { return "IntroState"; }
 
   int Update() override;
   int Draw() override;
+  const Event* RunningScene() const override;
 
-  // The scene this state runs (an IntroEvent). Hides State::_event, which
-  // stays empty.
-  std::shared_ptr<Event> _event;
+  // The scene this state runs. Hides State::_event, which stays empty.
+  std::shared_ptr<IntroEvent> _event;
 };

@@ -2,16 +2,16 @@
 
 #include "core/Globals.h"
 #include "scenes/Event.h"
+#include "scenes/IntroEventSecondPart.h"
 #include "scenes/IntroStateThirdPart.h"
-#include "scenes/SceneEvents.h"
 #include "scenes/SceneState.h"
 
-IntroStateSecondPart::IntroStateSecondPart() : _event(CreateIntroEventSecondPart()) {}
+IntroStateSecondPart::IntroStateSecondPart() : _event(std::make_shared<IntroEventSecondPart>()) {}
 
 IntroStateSecondPart::~IntroStateSecondPart() = default;
 
 int IntroStateSecondPart::Update() {
-  if (StepScene(*this, _event.get()) != SceneStep::kComplete) return 0;
+  if (StepScene(*this, *_event) != SceneStep::kComplete) return 0;
   auto next = std::make_shared<IntroStateThirdPart>();
   gCurrentState = next;
   next->_active = 1;
@@ -20,3 +20,5 @@ int IntroStateSecondPart::Update() {
 }
 
 int IntroStateSecondPart::Draw() { return DrawSceneState(*this); }
+
+const Event* IntroStateSecondPart::RunningScene() const { return _event.get(); }

@@ -7,14 +7,19 @@
 
 #include "scenes/IntroState.h"
 
+class IntroEventSecondPart;
+
 class IntroStateSecondPart : public IntroState {
  public:
   IntroStateSecondPart();
   ~IntroStateSecondPart() override;
+  std::string_view ClassName() const override { return "IntroStateSecondPart"; }
 
   int Update() override;
   int Draw() override;
+  const Event* RunningScene() const override;
 
-  // The scene this state runs (an IntroEventSecondPart).
-  std::shared_ptr<Event> _event;
+  // The scene this state runs. Hides IntroState::_event, whose scene is
+  // created with the state but never runs.
+  std::shared_ptr<IntroEventSecondPart> _event;
 };

@@ -2,18 +2,20 @@
 
 #include "core/Globals.h"
 #include "scenes/Event.h"
-#include "scenes/SceneEvents.h"
+#include "scenes/IntroEventThirdPart.h"
 #include "scenes/SceneState.h"
 
-IntroStateThirdPart::IntroStateThirdPart() : _event(CreateIntroEventThirdPart()) {}
+IntroStateThirdPart::IntroStateThirdPart() : _event(std::make_shared<IntroEventThirdPart>()) {}
 
 IntroStateThirdPart::~IntroStateThirdPart() = default;
 
 int IntroStateThirdPart::Update() {
-  if (StepScene(*this, _event.get()) != SceneStep::kComplete) return 0;
+  if (StepScene(*this, *_event) != SceneStep::kComplete) return 0;
   // The opening starts again; the current map stays as it is.
   gCurrentState = std::make_shared<IntroState>();
   return 0;
 }
 
 int IntroStateThirdPart::Draw() { return DrawSceneState(*this); }
+
+const Event* IntroStateThirdPart::RunningScene() const { return _event.get(); }

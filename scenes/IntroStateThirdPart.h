@@ -7,14 +7,19 @@
 
 #include "scenes/IntroState.h"
 
+class IntroEventThirdPart;
+
 class IntroStateThirdPart : public IntroState {
  public:
   IntroStateThirdPart();
   ~IntroStateThirdPart() override;
+  std::string_view ClassName() const override { return "IntroStateThirdPart"; }
 
   int Update() override;
   int Draw() override;
+  const Event* RunningScene() const override;
 
-  // The scene this state runs (an IntroEventThirdPart).
-  std::shared_ptr<Event> _event;
+  // The scene this state runs. Hides IntroState::_event, whose scene is
+  // created with the state but never runs.
+  std::shared_ptr<IntroEventThirdPart> _event;
 };

@@ -5,18 +5,17 @@
 #include "core/State.h"
 #include "scenes/Event.h"
 
-SceneStep StepScene(State& state, Event* event) {
+SceneStep StepScene(State& state, Event& event) {
   if (state._canupdate == 0) return SceneStep::kIdle;
-  if (event == nullptr) return SceneStep::kComplete;
-  event->Initialize();
-  if (event->_complete != 0) return SceneStep::kComplete;
-  event->Update();
+  event.Initialize();
+  if (event._complete != 0) return SceneStep::kComplete;
+  event.Update();
   return SceneStep::kStepped;
 }
 
 int DrawSceneState(State& state) {
   if (state._candraw == 0) return 0;
   if (gWarpFlag == 1) State::CaptureStep(false);
-  if (gImageManager) gImageManager->DrawLayerImages(1);
+  gImageManager->DrawLayerImages(1);
   return 0;
 }

@@ -12,8 +12,8 @@ enum class SceneStep {
 };
 
 // The scene's Initialize (on every update) and, while it is not complete,
-// its Update. An empty scene counts as complete.
-SceneStep StepScene(State& state, Event* event);
+// its Update.
+SceneStep StepScene(State& state, Event& event);
 
 // The draw of a scene-running state: with the warp flag at 1 the capture
 // step (leaving the clear colour at magenta), then the three layers are

@@ -8,12 +8,17 @@
 
 class objNPCintrodummytext : public objNPC {
  public:
+  // Actor's _active is the trigger's waiting flag: 1 while it waits for the
+  // hero. The trigger lies in its room's object list, which the freezing
+  // walks over the current state's objects never visit, so only the trigger
+  // itself changes it.
+  objNPCintrodummytext() { _active = 1; }
+
   int Update() override;
   // Dialog 10. The hero's talk test can reach it too: the dialog shows
   // again and nothing starts.
   int Talk() override;
 
   int _musicplaying = 0;     // 1 once the music is on and the scroll requested
-  int _active = 1;           // 1 while it waits for the hero (its own flag, apart from Actor's)
   int _finallycomplete = 0;  // never read nor changed
 };

@@ -86,3 +86,8 @@ int objIntroTolvra2::DrawShadow2(float xoff, float yoff) {
   QueueLayerImage(_shadow, xoff + _x + 4.0f, _y + 12.0f, _shadowframe, 3);
   return 0;
 }
+
+void ResumeIntroTolvraScenes(ObjectList& objects) {
+  objects.ForEach<objIntroTolvra2>(
+      [](const std::shared_ptr<objIntroTolvra2>& tolvra) { tolvra->_event->_timelinepaused = 0; });
+}

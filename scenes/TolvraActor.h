@@ -28,3 +28,8 @@ class objIntroTolvra2 : public objNPC {
   int _frame = 1;  // never read
   int _mode = 0;   // the scene's _returnmode: 1 arms the right-edge guard
 };
+
+// The book-drop state's handover: for every objIntroTolvra2 of `objects`
+// (the current room's objects), its paused scene runs again
+// (_timelinepaused of its _event := 0).
+void ResumeIntroTolvraScenes(ObjectList& objects);

@@ -63,7 +63,7 @@ int objIntroTolvraBook2::Update() {
     // rest of the run all the same.
     platform::CreateEmptyFile(kMarkerFileName);
     gMarkerFile = 1;
-    if (gGameManager) gGameManager->Intro();
+    gGameManager->Intro();
   }
   return 0;
 }

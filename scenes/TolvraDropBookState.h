@@ -7,16 +7,18 @@
 
 #include "core/State.h"
 
-class Event;
+class TolvraDropBookEvent;
 
 class TolvraDropBookState : public State {
  public:
   TolvraDropBookState();
   ~TolvraDropBookState() override;
+  std::string_view ClassName() const override { return "TolvraDropBookState"; }
 
   int Update() override;
   int Draw() override;
+  const Event* RunningScene() const override;
 
-  // The scene this state runs (a TolvraDropBookEvent).
-  std::shared_ptr<Event> _event;
+  // The scene this state runs. Hides State::_event, which stays empty.
+  std::shared_ptr<TolvraDropBookEvent> _event;
 };

@@ -61,10 +61,8 @@ void TolvraIntroEvent::DropBook() {
   _timelinepaused = 1;
   _tolvrasurprised = 0;
   _frame = 214;
-  if (gCurrentState) {
-    gCurrentState->_active = 0;
-    gStates->AddLast(gCurrentState);
-  }
+  gCurrentState->_active = 0;
+  gStates->AddLast(gCurrentState);
   auto drop = std::make_shared<TolvraDropBookState>();
   drop->_active = 1;
   gCurrentState = drop;

@@ -2,6 +2,7 @@
 
 #include "core/LayerImage.h"
 #include "core/ResourceManager.h"
+#include "objects/Fairy2.h"
 #include "scenes/StoryHeroes.h"
 #include "scenes/TolvraActor.h"
 
@@ -47,4 +48,9 @@ int objNPCIntroTolvra::DrawOffset(float xoff, float yoff) {
   QueueLayerImage(_sprite, _x + xoff, _y + yoff, _animation->GetFrame(), 1);
   QueueLayerImage(_sprite, _x + xoff, _y + yoff, _animation->_curframe + kBlinkImage, 1);
   return 0;
+}
+
+void OnFairyDeparted(ObjectList& roomObjects) {
+  roomObjects.ForEach<objNPCIntroTolvra>(
+      [](const std::shared_ptr<objNPCIntroTolvra>& tolvra) { tolvra->_eventmode = 1; });
 }

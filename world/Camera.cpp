@@ -1,5 +1,7 @@
 #include "world/Camera.h"
 
+#include "core/Globals.h"
+#include "core/Links.h"
 #include "platform/Graphics.h"
 #include "world/Map.h"
 
@@ -47,4 +49,16 @@ int Camera::CheckBoundaries() {
   if (v._y <= r._y) v._y = r._y;
   if (v._y + vh >= r._y + rh) v._y = r._y + rh - vh;
   return 0;
+}
+
+// --- called by the core (core/Links.h) ---
+
+void CreateCamera() { gCamera = std::make_shared<Camera>(); }
+
+void UpdateCamera() {
+  gCamera->Update();
+}
+
+void DrawCameraBoundary() {
+  gCamera->_boundary.Draw(gCamera->_x, gCamera->_y);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Globals.h"
+#include "core/Links.h"
 #include "core/ResourceManager.h"
 #include "objects/NPC.h"
 #include "platform/DebugLog.h"
@@ -10,7 +11,7 @@
 #include "platform/Stream.h"
 
 int Map::Initialize() {
-  gCurrentTileset = gResources ? gResources->_tiles[0] : nullptr;
+  gCurrentTileset = gResources->_tiles[0];
   return 0;
 }
 
@@ -19,10 +20,10 @@ Room* Map::RoomAt(int room) const {
   return _rooms[static_cast<size_t>(room)].get();
 }
 
-Room* CurrentRoom() { return gCurrentMap ? gCurrentMap->RoomAt(gCurrentRoom) : nullptr; }
+Room* CurrentRoom() { return gCurrentMap->RoomAt(gCurrentRoom); }
 
 RoomPtr CurrentRoomPtr() {
-  if (!gCurrentMap || !IsRoomNumber(gCurrentRoom)) return nullptr;
+  if (!IsRoomNumber(gCurrentRoom)) return nullptr;
   return gCurrentMap->_rooms[static_cast<size_t>(gCurrentRoom)];
 }
 
@@ -86,4 +87,21 @@ int Map::oreCreateObjects(int room, int lastcol, int lastrow, int xoff, int yoff
   }
   file->Close();
   return 0;
+}
+
+// --- called by the core (core/Links.h) ---
+
+void CreateMap() { gCurrentMap = std::make_shared<Map>(); }
+
+void InitializeStartMap() {
+  gCurrentMap->_mapid = 2;
+  gCurrentMap->Initialize();
+}
+
+void LoadStartRoom(int room) {
+  gCurrentMap->oreCreateTiles(room, 14, 10, 0, 0);
+}
+
+void DrawCurrentRoom() {
+  if (RoomPtr room = CurrentRoomPtr()) room->Draw();
 }

@@ -24,7 +24,7 @@ constexpr float kFadeStep = 0.075f;
 enum WarpState { kStart = 0, kLeaving = 1, kArriving = 2, kFinish = 3, kSwap = 4 };
 
 bool AtDestination() {
-  return gTargetRoom == gCurrentRoom && gCurrentMap && gTargetMap == gCurrentMap->_mapid;
+  return gTargetRoom == gCurrentRoom && gTargetMap == gCurrentMap->_mapid;
 }
 
 // True on every fourth frame from `from` on.
@@ -39,8 +39,8 @@ bool FadeFrame(const SinScreen& sin, float from) {
 // hold the actors frozen for good.)
 bool HalfDone(const SinScreen& sin) { return gEffects != 1 || sin.time >= sin.maximumtime; }
 
-void Refuse(SinScreen* sin) {
-  if (sin) sin->active = 0;
+void Refuse(SinScreen& sin) {
+  sin.active = 0;
   gWarpRequest = 0;
 }
 
@@ -72,7 +72,7 @@ void Swap(SinScreen& sin) {
   gCurrentMap = map;
   gCurrentRoom = gTargetRoom;
   map->Initialize();
-  gCurrentTileset = gResources ? gResources->_tiles[2] : nullptr;
+  gCurrentTileset = gResources->_tiles[2];
   map->oreCreateTiles(gCurrentRoom, 14, 10, 0, 0);
   gFade = 1.0f;
 }
@@ -82,10 +82,10 @@ void Arrive(SinScreen& sin) {
   if (HalfDone(sin)) gWarpState = kFinish;
 }
 
-void Finish(SinScreen* sin) {
+void Finish(SinScreen& sin) {
   ActivateActors();
   gFade = 0.0f;
-  if (sin) sin->active = 0;
+  sin.active = 0;
   gWarpRequest = 0;
   gWarpState = kStart;
 }
@@ -94,7 +94,7 @@ void Finish(SinScreen* sin) {
 
 int UpdateMapWarp() {
   if (gWarpRequest != 1) return 0;
-  SinScreen* sin = gSinScreen.get();
+  SinScreen& sin = *gSinScreen;
   switch (gWarpState) {
     case kStart:
       if (AtDestination()) {
@@ -105,20 +105,18 @@ int UpdateMapWarp() {
         platform::DebugLog("Map warp ignored: no room " + std::to_string(gTargetRoom) +
                            " on the map.");
         Refuse(sin);
-      } else if (!sin) {
-        Refuse(sin);  // nothing to pace the warp
       } else {
-        Start(*sin);
+        Start(sin);
       }
       break;
     case kLeaving:
-      if (sin) Leave(*sin); else Finish(sin);
+      Leave(sin);
       break;
     case kSwap:
-      if (sin) Swap(*sin); else Finish(sin);
+      Swap(sin);
       break;
     case kArriving:
-      if (sin) Arrive(*sin); else Finish(sin);
+      Arrive(sin);
       break;
     default:
       Finish(sin);

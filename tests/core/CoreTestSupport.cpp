@@ -14,6 +14,7 @@
 #include "platform/Display.h"
 #include "platform/Embedded.h"
 #include "support/ScratchFolder.h"
+#include "support/StartUpValues.h"
 
 namespace coretest {
 
@@ -26,7 +27,7 @@ std::deque<std::vector<unsigned char>>& Store() {
 }  // namespace
 
 void StartHeadless(platform::HeadlessOptions options) {
-  ResetGameValues();
+  testsupport::StartUpValues();
   gResourcesLoaded = 0;
   platform::SetBackend(platform::CreateHeadlessBackend(std::move(options)));
   platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");

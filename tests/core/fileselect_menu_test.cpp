@@ -137,7 +137,7 @@ TEST_F(FileSelectTest, TheTitlesWhiteClearsAndTheConfirmFadesOutOverTwentyFrames
   EXPECT_EQ(gFade, 0.0f);  // the fade amount stands still while fading out
   Frame();
   ASSERT_NE(gCurrentState, menu_);
-  EXPECT_EQ(StateClassName(*gCurrentState), "BeginGameState");
+  EXPECT_EQ(gCurrentState->ClassName(), "BeginGameState");
   EXPECT_EQ(gCurrentState->_active, 1);
   EXPECT_EQ(gCurrentState->_candraw, 1);
   EXPECT_EQ(gStates->Count(), 0);

@@ -209,7 +209,7 @@ TEST(FrameLoop, StateThatHandsOverLivesUntilItsCallReturns) {
     GameManager().RunPass();
     EXPECT_EQ(gHandOverLog, (std::vector<std::string>{"still running", "destroyed"}))
         << (inDraw ? "in Draw" : "in Update");
-    EXPECT_EQ(StateClassName(*gCurrentState), "State");
+    EXPECT_EQ(gCurrentState->ClassName(), "State");
   }
   ResetGameValues();
 }

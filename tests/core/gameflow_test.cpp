@@ -73,7 +73,7 @@ TEST_F(GameFlowTest, IntroReplacesTheMapAndMakesTheOpeningCurrent) {
   GameManager().Intro();
   ASSERT_TRUE(gCurrentState);
   EXPECT_EQ(gCurrentState->_active, 1);
-  EXPECT_EQ(StateClassName(*gCurrentState), "IntroState");
+  EXPECT_EQ(gCurrentState->ClassName(), "IntroState");
   EXPECT_NE(gCurrentMap, oldMap);
   EXPECT_EQ(gCurrentRoom, 77) << "kept until a game starts";
   EXPECT_EQ(gStates->Count(), 0);

@@ -61,7 +61,7 @@ TEST(StartUp, LeavesTheSingletonsAndTheWindowReady) {
   EXPECT_EQ(gResourcesLoaded, 1);
   EXPECT_EQ(gStates->Count(), 0);
   ASSERT_TRUE(gCurrentState);
-  EXPECT_EQ(StateClassName(*gCurrentState), "State");
+  EXPECT_EQ(gCurrentState->ClassName(), "State");
   EXPECT_TRUE(gStoryMusicChannel);
   EXPECT_TRUE(gDataManager);
   EXPECT_TRUE(gGameManager);

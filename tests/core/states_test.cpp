@@ -168,8 +168,8 @@ TEST_F(StatesTest, EmptyAndRestoreObjects) {
 }
 
 TEST_F(StatesTest, ClassNames) {
-  EXPECT_EQ(StateClassName(State()), "State");
-  EXPECT_EQ(StateClassName(GameState()), "GameState");
+  EXPECT_EQ(State().ClassName(), "State");
+  EXPECT_EQ(GameState().ClassName(), "GameState");
 }
 
 }  // namespace

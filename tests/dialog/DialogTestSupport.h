@@ -21,6 +21,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Image.h"
 #include "platform/Keyboard.h"
+#include "support/StartUpValues.h"
 
 namespace dialogtest {
 
@@ -36,7 +37,7 @@ struct Glyph {
 class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameValues();
+    testsupport::StartUpValues();
     ResetDialogValues();
     gImageManager = std::make_shared<ImageManager>();
     gImageManager->Initialize();

@@ -9,12 +9,13 @@
 #include "platform/Backend.h"
 #include "platform/Display.h"
 #include "platform/PixelBuffer.h"
+#include "support/StartUpValues.h"
 
 namespace effectstest {
 
 // Game values back to their start and a headless 160 x 144 window open.
 inline void StartHeadless(platform::HeadlessOptions options = {}) {
-  ResetGameValues();
+  testsupport::StartUpValues();
   platform::SetBackend(platform::CreateHeadlessBackend(std::move(options)));
   platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");
 }

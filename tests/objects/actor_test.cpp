@@ -97,15 +97,14 @@ TEST_F(ActorTest, OverlappingCharacterWinsOverTilesAndIgnoredCodes) {
   EXPECT_EQ(actor_.GetCollision(40, 0, 0, 0, 0, 0), 0);  // moved clear of both
 }
 
-TEST_F(ActorTest, NothingCollidesInRoomZeroOrWithoutAMap) {
+TEST_F(ActorTest, NothingCollidesInRoomZeroOrInAnEmptyRoomSlot) {
   room_->AddTiles(0, 64, 64, 1);
   AddNpc(70, 70);
   gCurrentMap->_rooms[0] = room_;
   gCurrentRoom = 0;
   EXPECT_EQ(actor_.GetCollision(0, 0, 0, 0, 0, 0), 0);
   EXPECT_EQ(actor_.GetNPCDialog(0, 0), 0);
-  gCurrentRoom = 194;
-  gCurrentMap.reset();
+  gCurrentRoom = 195;  // no room loaded there
   EXPECT_EQ(actor_.GetCollision(0, 0, 0, 0, 0, 0), 0);
   EXPECT_EQ(actor_.GetNPCDialog(0, 0), 0);
 }
@@ -348,11 +347,13 @@ TEST_F(ActorTest, ExportNumbersTheFilledEntriesInOrder) {
 }
 
 TEST(ObjHandle, IsNonZeroAndStable) {
+  testsupport::StartUpValues();
   auto object = std::make_shared<Obj>();
   const int handle = object->ConvToPointer();
   EXPECT_NE(handle, 0);
   EXPECT_EQ(object->ConvToPointer(), handle);
   EXPECT_NE(std::make_shared<Obj>()->ConvToPointer(), handle);
+  ResetGameValues();
 }
 
 }  // namespace

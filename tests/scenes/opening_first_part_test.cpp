@@ -19,13 +19,14 @@
 #include "scenes/objFader.h"
 #include "scenes/objLetterbox.h"
 #include "scenes/objMountainView.h"
+#include "support/StartUpValues.h"
 
 namespace {
 
 class FirstPartTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameValues();
+    testsupport::StartUpValues();
     gSkipToTitle = 0;
     platform::SetBackend(platform::CreateHeadlessBackend({}));
     platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");
@@ -34,7 +35,7 @@ class FirstPartTest : public ::testing::Test {
     gImageManager->Initialize();
     state_ = std::make_shared<IntroState>();
     gCurrentState = state_;
-    scene_ = std::dynamic_pointer_cast<IntroEvent>(state_->_event);
+    scene_ = state_->_event;
     ASSERT_TRUE(scene_);
   }
 

@@ -22,13 +22,14 @@
 #include "scenes/objIntroBremFloater.h"
 #include "scenes/objStartButton.h"
 #include "scenes/objTreeBackdrop.h"
+#include "support/StartUpValues.h"
 
 namespace {
 
 class SceneObjectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameValues();
+    testsupport::StartUpValues();
     platform::SetBackend(platform::CreateHeadlessBackend({}));
     platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");
     platform::FlushKeys();

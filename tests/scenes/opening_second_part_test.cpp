@@ -14,13 +14,13 @@
 #include "scenes/IntroEventSecondPart.h"
 #include "scenes/objIntroOrvantis.h"
 #include "scenes/objSecondIntroBackdrop.h"
+#include "support/StartUpValues.h"
 
 namespace {
 
 class SecondPartTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameValues();
     platform::SetBackend(platform::CreateHeadlessBackend({}));
     platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");
     platform::FlushKeys();
@@ -36,6 +36,7 @@ class SecondPartTest : public ::testing::Test {
       gImageManager->Clear();
     }
   }
+  testsupport::StartedUp startedUp_;  // before the scene is built
   IntroEventSecondPart scene_;
 };
 

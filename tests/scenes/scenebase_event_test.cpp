@@ -6,6 +6,7 @@
 
 #include "objects/Obj.h"
 #include "scenes/Event.h"
+#include "support/StartUpValues.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ TEST(SceneBaseTest, EitherSwitchOffKeepsTheScriptFromRunning) {
 }
 
 TEST(SceneBaseTest, TheStepUpdatesAndDrawDrawsOnlyTheObjsOfTheList) {
+  testsupport::StartUpValues();
   ScriptedEvent scene;
   scene._active = 1;
   scene._activetimeline = 1;
@@ -88,6 +90,7 @@ TEST(SceneBaseTest, TheStepUpdatesAndDrawDrawsOnlyTheObjsOfTheList) {
   EXPECT_EQ(second->updates, 2);
   EXPECT_EQ(first->draws, 1);
   EXPECT_EQ(second->draws, 1);
+  ResetGameValues();
 }
 
 }  // namespace

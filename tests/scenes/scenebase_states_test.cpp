@@ -14,33 +14,48 @@
 #include "platform/Display.h"
 #include "platform/Graphics.h"
 #include "scenes/Event.h"
+#include "scenes/IntroEvent.h"
+#include "scenes/IntroEventSecondPart.h"
+#include "scenes/IntroEventThirdPart.h"
 #include "scenes/IntroState.h"
 #include "scenes/IntroStateSecondPart.h"
 #include "scenes/IntroStateThirdPart.h"
+#include "scenes/TolvraDropBookEvent.h"
 #include "scenes/TolvraDropBookState.h"
+#include "support/StartUpValues.h"
 
 namespace {
 
-// A scene that counts its set-ups and steps and completes when told.
-class CountingEvent : public Event {
+// What a counting scene has seen, and the scene itself.
+class CountingScene {
+ public:
+  virtual ~CountingScene() = default;
+  virtual Event& Scene() = 0;
+  int initializes = 0;
+  int steps = 0;
+};
+
+// A scene of the type a state runs that counts its set-ups and steps and
+// completes when told.
+template <class Base>
+class Counting : public Base, public CountingScene {
  public:
   int Initialize() override {
     ++initializes;
-    _active = _activetimeline = 1;
+    this->_active = this->_activetimeline = 1;
     return 0;
   }
   int Timeline() override {
     ++steps;
     return 0;
   }
-  int initializes = 0;
-  int steps = 0;
+  Event& Scene() override { return *this; }
 };
 
 class SceneStatesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameValues();
+    testsupport::StartUpValues();
     platform::SetBackend(platform::CreateHeadlessBackend({}));
     platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");
     gImageManager = std::make_shared<ImageManager>();
@@ -48,10 +63,10 @@ class SceneStatesTest : public ::testing::Test {
   }
   void TearDown() override { ResetGameValues(); }
 
-  // Puts a counting scene into the state's own scene field.
+  // Puts a counting scene of the state's own scene type into its scene field.
   template <class S>
-  static std::shared_ptr<CountingEvent> Run(S& state) {
-    auto scene = std::make_shared<CountingEvent>();
+  static std::shared_ptr<CountingScene> Run(S& state) {
+    auto scene = std::make_shared<Counting<typename decltype(state._event)::element_type>>();
     state._event = scene;
     return scene;
   }
@@ -60,7 +75,7 @@ class SceneStatesTest : public ::testing::Test {
 TEST_F(SceneStatesTest, TheOpeningStatesHandOverWhenTheirSceneCompletes) {
   struct Case {
     std::shared_ptr<State> state;
-    std::shared_ptr<CountingEvent> scene;
+    std::shared_ptr<CountingScene> scene;
     std::string next;
     int nextActive;
     bool appended;
@@ -74,7 +89,7 @@ TEST_F(SceneStatesTest, TheOpeningStatesHandOverWhenTheirSceneCompletes) {
       {title, Run(*title), "IntroState", 0, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(StateClassName(*c.state));
+    SCOPED_TRACE(c.state->ClassName());
     gStates = std::make_shared<ObjectList>();
     gCurrentState = c.state;
     c.state->Update();
@@ -82,12 +97,12 @@ TEST_F(SceneStatesTest, TheOpeningStatesHandOverWhenTheirSceneCompletes) {
     EXPECT_EQ(c.scene->steps, 2);
     EXPECT_EQ(gCurrentState, c.state);  // still running
 
-    c.scene->_complete = 1;
+    c.scene->Scene()._complete = 1;
     c.state->Update();
     EXPECT_EQ(c.scene->steps, 2) << "a completed scene is not stepped";
     EXPECT_EQ(c.scene->initializes, 3) << "set up on every update";
     ASSERT_NE(gCurrentState, c.state);
-    EXPECT_EQ(StateClassName(*gCurrentState), c.next);
+    EXPECT_EQ(gCurrentState->ClassName(), c.next);
     EXPECT_EQ(gCurrentState->_active, c.nextActive);
     EXPECT_EQ(gStates->Contains(gCurrentState.get()), c.appended);
     EXPECT_EQ(gStates->Count(), c.appended ? 1 : 0);
@@ -113,7 +128,7 @@ TEST_F(SceneStatesTest, TheBookDropHandsBackToTheInGameStateAppendedLast) {
   gStates->AddLast(std::make_shared<IntroStateThirdPart>());
   gStates->AddLast(newest);  // appended again when the drop began
   auto drop = std::make_shared<TolvraDropBookState>();
-  Run(*drop)->_complete = 1;
+  Run(*drop)->Scene()._complete = 1;
   gCurrentState = drop;
   drop->Update();
   EXPECT_EQ(gCurrentState, newest);
@@ -123,7 +138,7 @@ TEST_F(SceneStatesTest, TheBookDropStaysCurrentWithNoInGameStateInTheList) {
   gStates->AddLast(std::make_shared<IntroState>());
   auto drop = std::make_shared<TolvraDropBookState>();
   const auto scene = Run(*drop);
-  scene->_complete = 1;
+  scene->Scene()._complete = 1;
   gCurrentState = drop;
   drop->Update();
   drop->Update();

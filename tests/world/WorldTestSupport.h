@@ -21,6 +21,7 @@
 #include "core/State.h"
 #include "platform/Keyboard.h"
 #include "support/ScratchFolder.h"
+#include "support/StartUpValues.h"
 #include "world/Map.h"
 #include "world/WorldValues.h"
 
@@ -45,10 +46,13 @@ inline std::vector<Record> FullGrid(uint16_t first, uint16_t second) {
   return std::vector<Record>(165, Record{first, second});
 }
 
-class WorldTest : public ::testing::Test {
+class WorldTest : public ::testing::Test, private testsupport::StartedUp {
  protected:
+  // The start-up values come once with the fixture's construction
+  // (StartedUp), so that the members of derived fixtures are built with
+  // them, and again with every SetUp.
   void SetUp() override {
-    ResetGameValues();
+    testsupport::StartUpValues();
     ResetWorldValues();
     gImageManager = std::make_shared<ImageManager>();
     gImageManager->Initialize();
