@@ -197,10 +197,10 @@ int actBrem::ColCheckRoomBoundaries() {
     int target;
   };
   const Strip strips[] = {
-      {Trunc(bx + 8.0f), 2, bw, 16, kUp, gCurrentRoom - 16},
+      {Trunc(bx + 8.0f), 2, bw, 16, kUp, gCurrentRoom - kMapWidthInRooms},
       {bw, 0, 16, bh, kRight, gCurrentRoom + 1},
       {Trunc(bx - 16.0f), 0, 16, bh, kLeft, gCurrentRoom - 1},
-      {Trunc(bx + 8.0f), bh + 16, bw, 16, kDown, gCurrentRoom + 16},
+      {Trunc(bx + 8.0f), bh + 16, bw, 16, kDown, gCurrentRoom + kMapWidthInRooms},
   };
   for (const Strip& strip : strips) {
     if (RectsOverlap(hx, hy, _boundary._w, _boundary._h, strip.x, strip.y, strip.w, strip.h) != 0 &&

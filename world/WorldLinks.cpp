@@ -15,7 +15,7 @@ void InitializeStartMap() {
 }
 
 void LoadStartRoom(int room) {
-  if (gCurrentMap) gCurrentMap->oreCreateTiles(room, 14, 10, 0, 0);
+  if (gCurrentMap) gCurrentMap->LoadRoom(room);
 }
 
 void UpdateCamera() {
