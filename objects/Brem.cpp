@@ -123,6 +123,11 @@ BremPtr CreateHero() {
 
 int HeroNoOp() { return 0; }
 
+std::vector<BremPtr> CurrentHeroes() {
+  if (!gCurrentState || !gCurrentState->_objects) return {};
+  return gCurrentState->_objects->All<actBrem>();
+}
+
 bool IsBlockingCode(int code) {
   return code == 1 || code == 3 || code == 4 || code == 17 || code == 256;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "objects/Actor.h"
 
@@ -94,6 +95,10 @@ BremPtr CreateHeroAtStart();
 // A new hero at the Actor defaults, initialized.
 BremPtr CreateHero();
 int HeroNoOp();
+
+// Every hero of the current state's object list, in list order (none
+// without a current state).
+std::vector<BremPtr> CurrentHeroes();
 
 // The offset (dx, dy) of probe `code` at distance d; false for a code
 // outside 0 to 11.
