@@ -3,7 +3,6 @@
 #include "core/Globals.h"
 #include "core/LayerImage.h"
 #include "core/ResourceManager.h"
-#include "core/State.h"
 #include "dialog/DialogText.h"
 #include "dialog/DialogValues.h"
 #include "objects/Actor.h"
@@ -31,10 +30,8 @@ int dialogsystem::ActivateDialog(int id, int ypos) {
   _dialogypos = ypos;
   _stringID = id;
   gDialogOpen = 1;
-  if (gCurrentState) {
-    for (const BremPtr& hero : gCurrentState->_objects->All<actBrem>()) {
-      _dialogypos = hero->_y >= kHeroLowerHalf ? kUpperBoxY : kLowerBoxY;
-    }
+  for (const BremPtr& hero : CurrentHeroes()) {
+    _dialogypos = hero->_y >= kHeroLowerHalf ? kUpperBoxY : kLowerBoxY;
   }
   return 0;
 }

@@ -3,7 +3,6 @@
 #include "core/Globals.h"
 #include "core/LayerImage.h"
 #include "core/ResourceManager.h"
-#include "core/State.h"
 #include "dialog/DialogSystem.h"
 #include "dialog/DialogValues.h"
 #include "objects/Brem.h"
@@ -56,11 +55,9 @@ int objNPCFairy2::Update() {
 
   // The hero stands frozen and reads no keys until Tolvra's introduction
   // gives them back.
-  if (gCurrentState) {
-    for (const BremPtr& hero : gCurrentState->_objects->All<actBrem>()) {
-      hero->_active = 0;
-      if (hero->_input) hero->_input->_active = 0;
-    }
+  for (const BremPtr& hero : CurrentHeroes()) {
+    hero->_active = 0;
+    if (hero->_input) hero->_input->_active = 0;
   }
   if (gDialogOpen == 0) {
     _z += 1.0f;

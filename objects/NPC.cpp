@@ -2,7 +2,6 @@
 
 #include "core/Globals.h"
 #include "core/LayerImage.h"
-#include "core/State.h"
 #include "objects/Brem.h"
 
 objNPC::objNPC() : _animation(std::make_shared<Animation>()) {}
@@ -34,8 +33,7 @@ int objNPC::Draw() {
 }
 
 int objNPC::DrawLayer() const {
-  if (!gCurrentState) return 1;
-  for (const auto& hero : gCurrentState->_objects->All<actBrem>()) {
+  for (const auto& hero : CurrentHeroes()) {
     if (hero->_y > _y) return 3;
   }
   return 1;

@@ -3,20 +3,14 @@
 #include "core/CollisionBox.h"
 #include "core/Globals.h"
 #include "core/ResourceManager.h"
-#include "core/State.h"
 #include "objects/Brem.h"
 #include "platform/Sound.h"
 #include "world/Map.h"
 
-std::vector<std::shared_ptr<actBrem>> StoryHeroes() {
-  if (!gCurrentState || !gCurrentState->_objects) return {};
-  return gCurrentState->_objects->All<actBrem>();
-}
-
 namespace {
 
 void SetHeroesActive(int active) {
-  for (const auto& hero : StoryHeroes()) {
+  for (const auto& hero : CurrentHeroes()) {
     hero->_active = active;
     if (hero->_input) hero->_input->_active = active;
   }

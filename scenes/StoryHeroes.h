@@ -1,19 +1,15 @@
-// What the story characters and Tolvra's scenes share: the heroes of the
-// current state, freezing and releasing them, the strict touch test of a
+// What the story characters and Tolvra's scenes share: freezing and
+// releasing the heroes of the current state, the strict touch test of a
 // hero's box against a rectangle, the story's sprite sheets and its sounds.
 #pragma once
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/Image.h"
 
 class actBrem;
 class ObjectList;
-
-// Every actBrem of the current state's object list (none without a state).
-std::vector<std::shared_ptr<actBrem>> StoryHeroes();
 
 // _active and the key reader's _active of every hero := 0 (frozen) or 1.
 void FreezeStoryHeroes();

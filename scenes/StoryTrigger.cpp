@@ -24,7 +24,7 @@ int objNPCintrodummytext::Talk() {
 
 int objNPCintrodummytext::Update() {
   if (_active == 1) {
-    for (const auto& hero : StoryHeroes()) {
+    for (const auto& hero : CurrentHeroes()) {
       if (hero->_x <= kLeftEdgeX) {
         Talk();
         _active = 0;

@@ -55,7 +55,7 @@ int objIntroTolvra2::Update() {
     const Room* room = CurrentRoom();
     if (room) {
       const CollisionBox& edge = room->_boundary;
-      for (const auto& hero : StoryHeroes()) {
+      for (const auto& hero : CurrentHeroes()) {
         if (HeroTouches(*hero, edge._w - 1, 0, kGuardWidth, edge._h)) {
           PlayStorySound(kTapSound);
           OpenDialog(kGuardDialog, kDialogYPos);

@@ -35,7 +35,7 @@ int objIntroTolvraBook2::Update() {
   if (_mode == 0) {
     // The touch square is the whole cell, larger than the blocking box, so
     // the hero reaches it before the box can stop him.
-    for (const auto& hero : StoryHeroes()) {
+    for (const auto& hero : CurrentHeroes()) {
       if (HeroTouches(*hero, Trunc(_x), Trunc(_y), kTouchSize, kTouchSize)) {
         hero->_active = 0;
         if (hero->_input) hero->_input->_active = 0;
