@@ -18,15 +18,9 @@ namespace {
 
 constexpr int kHoldUpFrames = 120;
 
-// The shared item of a slot's id, or nullptr for an id without one.
-ItemPtr ItemOfSlot(int id) {
-  if (!gResources || id < 0 || id >= kItemCount) return nullptr;
-  return gResources->_items[static_cast<size_t>(id)];
-}
-
 // Starts the item of `slot` again from the beginning (a press during a use).
 void RestartUse(actBrem& hero, int slot, bool fromB) {
-  const ItemPtr item = ItemOfSlot(slot);
+  const ItemPtr item = ItemOfId(slot);
   if (!item) return;  // an id without an item object acts like no press
   hero._iteminuse->Reset();
   // The last held direction key wins, whatever locks the facing.
@@ -45,7 +39,7 @@ void RestartUse(actBrem& hero, int slot, bool fromB) {
 
 // Takes the item of a non-empty slot into use at the hero's whole-pixel place.
 void StartUse(actBrem& hero, int slot) {
-  const ItemPtr item = ItemOfSlot(slot);
+  const ItemPtr item = ItemOfId(slot);
   if (!item) return;
   hero._iteminuse = item;
   item->_slot = slot;

@@ -12,9 +12,6 @@ constexpr int kFairyDelay = 16;
 constexpr float kFloatHeight = 2.0f;
 constexpr int kDialogYPos = 24;
 
-platform::ImagePtr Sheet(int index) {
-  return gResources ? gResources->_sprites[static_cast<size_t>(index)] : nullptr;
-}
 
 }  // namespace
 
@@ -30,7 +27,7 @@ AnimationPtr CreateFairyAnimation(int first) {
 int objNPCFairy::LoadNPC() {
   _animation = CreateFairyAnimation(0);
   _z = kFloatHeight;
-  _sprite = Sheet(kSprNPCfairy);
+  _sprite = SpriteSheet(kSprNPCfairy);
   return 0;
 }
 
@@ -48,7 +45,7 @@ int objNPCFairy::DrawShadow2(float xoff, float yoff) {
 }
 
 int objNPCStillFairy::LoadNPC() {
-  _sprite = Sheet(kSprNPCfairy);
+  _sprite = SpriteSheet(kSprNPCfairy);
   return 0;
 }
 

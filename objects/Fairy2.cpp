@@ -17,15 +17,12 @@ constexpr float kFloatHeight = 2.0f;
 constexpr float kGoneHeight = 100.0f;
 constexpr int kDialogYPos = 24;
 
-platform::ImagePtr Sheet(int index) {
-  return gResources ? gResources->_sprites[static_cast<size_t>(index)] : nullptr;
-}
 
 }  // namespace
 
 int objNPCFairy2::LoadNPC() {
   _animation = CreateFairyAnimation(0);
-  _sprite = Sheet(kSprNPCfairy2);
+  _sprite = SpriteSheet(kSprNPCfairy2);
   return 0;
 }
 
@@ -44,7 +41,7 @@ int objNPCFairy2::Talk() {
 int objNPCFairy2::Reinitialize() {
   _animation = CreateFairyAnimation(4);
   _z = kFloatHeight;
-  _sprite = Sheet(kSprNPCfairy);
+  _sprite = SpriteSheet(kSprNPCfairy);
   _mode = 1;
   return 0;
 }

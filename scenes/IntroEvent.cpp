@@ -20,7 +20,7 @@ constexpr float kCreditsFade = 0.04f;
 constexpr float kMountainFade = 0.0075f;
 constexpr const char* kMusicName = "Incbin::music/qmxIntro.ogg";
 
-void DrawCredits() { DrawSheetDirect(SceneSheet(kSprIntroCredits), 0.0f, 0.0f, 0); }
+void DrawCredits() { DrawSheetDirect(SpriteSheet(kSprIntroCredits), 0.0f, 0.0f, 0); }
 
 }  // namespace
 

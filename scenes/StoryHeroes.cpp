@@ -1,8 +1,6 @@
 #include "scenes/StoryHeroes.h"
 
 #include "core/CollisionBox.h"
-#include "core/Globals.h"
-#include "core/ResourceManager.h"
 #include "objects/Brem.h"
 #include "platform/Sound.h"
 #include "world/Map.h"
@@ -25,11 +23,6 @@ bool HeroTouches(const actBrem& hero, int x, int y, int w, int h) {
   const CollisionBox& box = hero._boundary;
   return RectsOverlap(Trunc(hero._x + box._x), Trunc(hero._y + box._y), box._w, box._h, x, y, w,
                       h) != 0;
-}
-
-platform::ImagePtr StorySheet(int index) {
-  if (!gResources || index < 0 || index >= kSpriteCount) return nullptr;
-  return gResources->_sprites[static_cast<size_t>(index)];
 }
 
 void PlayStorySound(const std::string& location) {

@@ -5,7 +5,6 @@
 #include "dialog/DialogValues.h"
 #include "objects/Brem.h"
 #include "platform/Sound.h"
-#include "scenes/StoryHeroes.h"
 #include "world/RoomTransition.h"
 
 namespace {

@@ -24,7 +24,7 @@ objIntroTolvra2::objIntroTolvra2() : _event(std::make_shared<TolvraIntroEvent>()
 objIntroTolvra2::~objIntroTolvra2() = default;
 
 int objIntroTolvra2::LoadNPC() {
-  _sprite = StorySheet(kSprTolvra);
+  _sprite = SpriteSheet(kSprTolvra);
   _surpriseanim->_frames = 1;
   _surpriseanim->DimOffsets();
   _surpriseanim->_imageindex = {0, 1};
@@ -74,7 +74,7 @@ int objIntroTolvra2::DrawOffset(float xoff, float yoff) {
   if (_surprised == 1) {
     const float markX = static_cast<float>(Trunc(_x + xoff - kMarkOffset));
     const float markY = static_cast<float>(Trunc(_y + yoff - _z - kMarkOffset));
-    QueueLayerImage(StorySheet(kSprSurprise), markX, markY, _surpriseanim->GetFrame(), 1);
+    QueueLayerImage(SpriteSheet(kSprSurprise), markX, markY, _surpriseanim->GetFrame(), 1);
   }
   return 0;
 }

@@ -2,7 +2,6 @@
 
 #include "core/LayerImage.h"
 #include "core/ResourceManager.h"
-#include "scenes/StoryHeroes.h"
 
 namespace {
 
@@ -14,7 +13,7 @@ constexpr int kBookImage = 9;
 }  // namespace
 
 int objIntroTolvraBook::LoadNPC() {
-  _sprite = StorySheet(kSprTolvra);
+  _sprite = SpriteSheet(kSprTolvra);
   return 0;
 }
 

@@ -23,7 +23,7 @@ constexpr int kDialogYPos = 24;
 }  // namespace
 
 int objIntroTolvraBook2::LoadNPC() {
-  _sprite = StorySheet(kSprTolvra);
+  _sprite = SpriteSheet(kSprTolvra);
   _boundary._x = 4.0f;
   _boundary._y = 4.0f;
   _boundary._w = 4;
