@@ -13,10 +13,7 @@
 namespace {
 
 constexpr int kCountingFairies = 3;
-constexpr float kFloatHeight = 2.0f;
 constexpr float kGoneHeight = 100.0f;
-constexpr int kDialogYPos = 24;
-
 
 }  // namespace
 
@@ -28,11 +25,11 @@ int objNPCFairy2::LoadNPC() {
 
 int objNPCFairy2::Talk() {
   if (gFairyTalkCount < kCountingFairies) {
-    OpenDialog(11, kDialogYPos);
+    OpenDialog(11, kCharacterDialogY);
     CountFairyTalk(_talkcount);
     return 0;
   }
-  OpenDialog(14, kDialogYPos);
+  OpenDialog(14, kCharacterDialogY);
   ++gFairyTalkCount;
   Reinitialize();
   return 0;
@@ -40,7 +37,7 @@ int objNPCFairy2::Talk() {
 
 int objNPCFairy2::Reinitialize() {
   _animation = CreateFairyAnimation(4);
-  _z = kFloatHeight;
+  _z = kFairyFloatHeight;
   _sprite = SpriteSheet(kSprNPCfairy);
   _mode = 1;
   return 0;
@@ -72,10 +69,7 @@ int objNPCFairy2::Update() {
 }
 
 int objNPCFairy2::DrawShadow2(float xoff, float yoff) {
-  if (_z <= 0.0f) return 0;
-  _shadowframe = _shadowframe == 0 ? 1 : 0;
-  const float x = static_cast<float>(Trunc(xoff + _x + 4.0f));
-  const float y = static_cast<float>(Trunc(yoff + _y + static_cast<float>(_boundary._h)));
-  QueueLayerImage(_shadow, x, y, _shadowframe, 3);
+  QueueShadow(static_cast<float>(Trunc(xoff + _x + 4.0f)),
+              static_cast<float>(Trunc(yoff + _y + static_cast<float>(_boundary._h))), 3);
   return 0;
 }

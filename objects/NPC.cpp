@@ -47,9 +47,6 @@ int objNPC::DrawOffset(float xoff, float yoff) {
 }
 
 int objNPC::DrawShadow2(float xoff, float yoff) {
-  if (_z <= 0.0f) return 0;
-  _shadowframe = _shadowframe == 0 ? 1 : 0;
-  QueueLayerImage(_shadow, xoff + _x + 1.0f, yoff + _y + static_cast<float>(_boundary._h),
-                  _shadowframe, 3);
+  QueueShadow(xoff + _x + 1.0f, yoff + _y + static_cast<float>(_boundary._h), 3);
   return 0;
 }

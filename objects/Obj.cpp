@@ -20,10 +20,14 @@ Obj::Obj() : _surpriseanim(std::make_shared<Animation>()) {
   if (gResources) _shadow = gResources->_sprites[kSprShadow];
 }
 
-int Obj::DrawShadow() {
-  if (_z <= 0.0f) return 0;
+void Obj::QueueShadow(float x, float y, int layer) {
+  if (_z <= 0.0f) return;
   _shadowframe = _shadowframe == 0 ? 1 : 0;
-  QueueLayerImage(_shadow, _x + 1.0f, _y + static_cast<float>(_boundary._h), _shadowframe, 1);
+  QueueLayerImage(_shadow, x, y, _shadowframe, layer);
+}
+
+int Obj::DrawShadow() {
+  QueueShadow(_x + 1.0f, _y + static_cast<float>(_boundary._h), 1);
   return 0;
 }
 

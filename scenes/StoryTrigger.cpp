@@ -11,13 +11,12 @@ namespace {
 
 constexpr float kLeftEdgeX = -4.0f;
 constexpr int kTriggerDialog = 10;
-constexpr int kDialogYPos = 24;
 const char* const kStoryMusic = "incbin::music/qmxTolvra.ogg";
 
 }  // namespace
 
 int objNPCintrodummytext::Talk() {
-  OpenDialog(kTriggerDialog, kDialogYPos);
+  OpenDialog(kTriggerDialog, kCharacterDialogY);
   return 0;
 }
 

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kTalkDialog = 17;
 constexpr int kGuardDialog = 18;
-constexpr int kDialogYPos = 24;
 constexpr int kMarkDelay = 8;
 constexpr float kMarkOffset = 12.0f;
 constexpr int kGuardWidth = 16;
@@ -36,7 +35,7 @@ int objIntroTolvra2::LoadNPC() {
 }
 
 int objIntroTolvra2::Talk() {
-  OpenDialog(kTalkDialog, kDialogYPos);
+  OpenDialog(kTalkDialog, kCharacterDialogY);
   return 0;
 }
 
@@ -58,7 +57,7 @@ int objIntroTolvra2::Update() {
       for (const auto& hero : CurrentHeroes()) {
         if (HeroTouches(*hero, edge._w - 1, 0, kGuardWidth, edge._h)) {
           PlayStorySound(kTapSound);
-          OpenDialog(kGuardDialog, kDialogYPos);
+          OpenDialog(kGuardDialog, kCharacterDialogY);
           hero->_x -= 1.0f;
         }
       }
@@ -81,8 +80,6 @@ int objIntroTolvra2::DrawOffset(float xoff, float yoff) {
 
 int objIntroTolvra2::DrawShadow2(float xoff, float yoff) {
   (void)yoff;  // the shadow stays on her ground line, whatever the room's offset
-  if (_z <= 0.0f) return 0;
-  _shadowframe = _shadowframe == 0 ? 1 : 0;
-  QueueLayerImage(_shadow, xoff + _x + 4.0f, _y + 12.0f, _shadowframe, 3);
+  QueueShadow(xoff + _x + 4.0f, _y + 12.0f, 3);
   return 0;
 }

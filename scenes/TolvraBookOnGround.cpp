@@ -10,15 +10,14 @@
 #include "platform/Sound.h"
 #include "platform/Stream.h"
 #include "scenes/StoryHeroes.h"
+#include "scenes/TolvraBook.h"
 
 namespace {
 
-constexpr int kBookImage = 9;
 constexpr int kTouchSize = 16;
 constexpr float kFlashStep = 0.2f;
 constexpr int kFirstDialog = 19;
 constexpr int kSecondDialog = 20;
-constexpr int kDialogYPos = 24;
 
 }  // namespace
 
@@ -49,12 +48,12 @@ int objIntroTolvraBook2::Update() {
     }
     gFade += kFlashStep;
   } else if (_mode == 1) {
-    OpenDialog(kFirstDialog, kDialogYPos);
+    OpenDialog(kFirstDialog, kCharacterDialogY);
     _mode = 2;
   } else if (_mode == 2) {
     gFade -= kFlashStep;
     if (gDialogOpen == 0) {
-      OpenDialog(kSecondDialog, kDialogYPos);
+      OpenDialog(kSecondDialog, kCharacterDialogY);
       _mode = 3;
     }
   } else if (_mode == 3 && gDialogOpen == 0) {
@@ -70,6 +69,6 @@ int objIntroTolvraBook2::Update() {
 
 int objIntroTolvraBook2::DrawOffset(float xoff, float yoff) {
   if (_initialized != 1) return 0;
-  QueueLayerImage(_sprite, _x + xoff, _y + yoff, kBookImage, 3);
+  QueueLayerImage(_sprite, _x + xoff, _y + yoff, kTolvraBookImage, 3);
   return 0;
 }
