@@ -139,15 +139,12 @@ int actBrem::StateGetItem() {
 int actBrem::ColCheckItems() {
   const RoomPtr room = CurrentRoomPtr();
   if (!room) return 0;
-  const int hx = Trunc(_x + _boundary._x);
-  const int hy = Trunc(_y + _boundary._y);
-  const int hw = _boundary._w;
-  const int hh = _boundary._h;
+  const PixelRect hero = PlacedBox();
   room->_objects->ForEach<Pickup>([&](const PickupPtr& pickup) {
     if (pickup->_z != _z) return;
-    const CollisionBox& box = pickup->_boundary;
-    if (RectsOverlap(hx, hy, hw, hh, Trunc(pickup->_x + box._x), Trunc(pickup->_y + box._y),
-                     box._w, box._h) == 0) {
+    const CollisionBox& box = pickup->_boundary;  // the pickup's own box
+    if (RectsOverlap(hero, {Trunc(pickup->_x + box._x), Trunc(pickup->_y + box._y), box._w,
+                            box._h}) == 0) {
       return;
     }
     Collect(*this, pickup->Collision());

@@ -188,23 +188,21 @@ int actBrem::ColCheckRoomBoundaries() {
   const float bx = room->_boundary._x;
   const int bw = room->_boundary._w;
   const int bh = room->_boundary._h;
-  const int hx = Trunc(_x + _boundary._x);
-  const int hy = Trunc(_y + _boundary._y);
+  const PixelRect hero = PlacedBox();
 
   struct Strip {
-    int x, y, w, h;
+    PixelRect rect;
     int key;
     int target;
   };
   const Strip strips[] = {
-      {Trunc(bx + 8.0f), 2, bw, 16, kUp, gCurrentRoom - kMapWidthInRooms},
-      {bw, 0, 16, bh, kRight, gCurrentRoom + 1},
-      {Trunc(bx - 16.0f), 0, 16, bh, kLeft, gCurrentRoom - 1},
-      {Trunc(bx + 8.0f), bh + 16, bw, 16, kDown, gCurrentRoom + kMapWidthInRooms},
+      {{Trunc(bx + 8.0f), 2, bw, 16}, kUp, gCurrentRoom - kMapWidthInRooms},
+      {{bw, 0, 16, bh}, kRight, gCurrentRoom + 1},
+      {{Trunc(bx - 16.0f), 0, 16, bh}, kLeft, gCurrentRoom - 1},
+      {{Trunc(bx + 8.0f), bh + 16, bw, 16}, kDown, gCurrentRoom + kMapWidthInRooms},
   };
   for (const Strip& strip : strips) {
-    if (RectsOverlap(hx, hy, _boundary._w, _boundary._h, strip.x, strip.y, strip.w, strip.h) != 0 &&
-        KeyHeld(strip.key)) {
+    if (RectsOverlap(hero, strip.rect) != 0 && KeyHeld(strip.key)) {
       _state = kHeroWalk;
       BeginRoomTransition(strip.target);
     }

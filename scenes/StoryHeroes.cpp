@@ -20,9 +20,7 @@ void FreezeStoryHeroes() { SetHeroesActive(0); }
 void ReleaseStoryHeroes() { SetHeroesActive(1); }
 
 bool HeroTouches(const actBrem& hero, int x, int y, int w, int h) {
-  const CollisionBox& box = hero._boundary;
-  return RectsOverlap(Trunc(hero._x + box._x), Trunc(hero._y + box._y), box._w, box._h, x, y, w,
-                      h) != 0;
+  return RectsOverlap(hero.PlacedBox(), {x, y, w, h}) != 0;
 }
 
 void PlayStorySound(const std::string& location) {
