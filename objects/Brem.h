@@ -86,6 +86,12 @@ class actBrem : public Actor {
   void MoveAlong(int dir, float amount);
   // An item in use that is charging goes on with its use.
   void ContinueChargingItem();
+  // How far a sideways or corner slide moves the hero: _movespeed less a
+  // quarter of it, plus _modspeed (0.75, or 0.5 in grass).
+  float SlideAmount() const;
+  // The probe distance of a slide: trunc(_movespeed - _movespeed / 4), so
+  // the probe looks 1 pixel aside at the normal speed.
+  int SlideProbeDistance() const;
 };
 
 using BremPtr = std::shared_ptr<actBrem>;

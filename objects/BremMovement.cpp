@@ -77,10 +77,14 @@ int actBrem::ColCheckTiles(int code, int d) {
   return GetCollision(dx, dy, 2, 14, 0, 0);
 }
 
+float actBrem::SlideAmount() const { return _movespeed - _movespeed / 4.0f + _modspeed; }
+
+int actBrem::SlideProbeDistance() const { return Trunc(_movespeed - _movespeed / 4.0f); }
+
 float actBrem::StrafeDir() {
   float r = 0.0f;
-  const int e = Trunc(_movespeed - _movespeed / 4.0f);
-  const float slide = _movespeed - _movespeed / 4.0f + _modspeed;
+  const int e = SlideProbeDistance();
+  const float slide = SlideAmount();
   const int first = Vertical(_dir) ? kLeft : kUp;
   const int second = Vertical(_dir) ? kRight : kDown;
   for (int side : {first, second}) {
@@ -95,12 +99,12 @@ int actBrem::CornerCut(float s) {
   if (_dir < 0 || _dir > 3) return 0;
   const CornerRule& rule = kCorners[static_cast<size_t>(_dir)];
   const int d = Trunc(_movespeed + s);
-  const int e = Trunc(_movespeed - _movespeed / 4.0f);
+  const int e = SlideProbeDistance();
   const bool sideKeyHeld = Vertical(_dir) ? (KeyHeld(kLeft) || KeyHeld(kRight))
                                           : (KeyHeld(kUp) || KeyHeld(kDown));
   auto trySlide = [&](int slide) {
     if (IsBlockingCode(ColCheckTiles(slide, e)) || sideKeyHeld) return 0;
-    MoveAlong(slide, _movespeed - _movespeed / 4.0f + _modspeed);
+    MoveAlong(slide, SlideAmount());
     return 1;
   };
   if (ColCheckTiles(rule.firstProbe, d) == 0) return trySlide(rule.firstSlide);
