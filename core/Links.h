@@ -65,8 +65,8 @@ void DrawCameraBoundary();
 void UpdateDialogBox();
 // Draw of the current room (the current map's room at the current room number).
 void DrawCurrentRoom();
-// Creates the three rained pickups at (x, y), height 2, at the front of the
-// current room's objects: kind 0 giant heart, 1 red Glimm, 2 green Glimm.
+// Creates a rained pickup of `kind` (a RainedPickup, core/State.h) at (x, y),
+// height 2, at the front of the current room's objects.
 void RainPickup(int kind, int x, int y);
 
 // --- resource tables ------------------------------------------------------------
