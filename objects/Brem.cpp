@@ -88,7 +88,7 @@ actBrem::~actBrem() {
 
 int actBrem::Initialize() {
   _objname = "Brem";
-  _image = gResources ? gResources->_sprites[kSprBrem] : nullptr;
+  _image = SpriteSheet(kSprBrem);
   _attribute = 0;
   if (gCurrentState) gCurrentState->CastStatusToHero();
   _animation.assign(kHeroAnimationCount, nullptr);

@@ -5,7 +5,7 @@
 #include "core/ResourceManager.h"
 
 Item::Item() {
-  if (gResources) _hudsprite = gResources->_sprites[kSprItems];
+  _hudsprite = SpriteSheet(kSprItems);
 }
 
 int Item::Draw() { return 0; }

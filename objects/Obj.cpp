@@ -17,7 +17,7 @@ std::map<int, std::shared_ptr<Obj>>& Handles() {
 }  // namespace
 
 Obj::Obj() : _surpriseanim(std::make_shared<Animation>()) {
-  if (gResources) _shadow = gResources->_sprites[kSprShadow];
+  _shadow = SpriteSheet(kSprShadow);
 }
 
 void Obj::QueueShadow(float x, float y, int layer) {

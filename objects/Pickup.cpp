@@ -7,7 +7,7 @@
 #include "world/Room.h"
 
 Pickup::Pickup() {
-  if (gResources) _sprite = gResources->_sprites[kSprPickups];
+  _sprite = SpriteSheet(kSprPickups);
 }
 
 int Pickup::Draw() {
