@@ -188,6 +188,17 @@ TEST_F(RoomScrollTest, RequestForARoomThatIsNotANeighbourIsIgnored) {
   EXPECT_EQ(gCurrentRoom, 195);
 }
 
+TEST_F(RoomScrollTest, ScrollWhoseCurrentRoomChangedUnderItEndsInsteadOfRunningOn) {
+  BeginRoomTransition(195);
+  for (int frame = 1; frame <= 10; ++frame) DrawFrame();
+  gCurrentRoom = 210;  // 195 is no neighbour of it
+  CurrentRoom()->Transition();
+  EXPECT_EQ(gScrollFlag, 0);
+  EXPECT_EQ(gCurrentRoom, 195);
+  EXPECT_EQ(hero_->_active, 1);
+  EXPECT_EQ(gItemLock, 0);
+}
+
 TEST_F(RoomScrollTest, RoomLeftLosesItsPickupsAndKeepsItsCharacters) {
   Room* leaving = CurrentRoom();
   auto npc = CreateNPC(1, 32, 48);
