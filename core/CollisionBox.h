@@ -21,3 +21,16 @@ class CollisionBox : public Object {
 // 1 when the two rectangles share interior area, else 0; rectangles that
 // only touch along an edge or at a corner do not overlap.
 int RectsOverlap(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2);
+
+// A rectangle in whole pixels of room coordinates.
+struct PixelRect {
+  int x;
+  int y;
+  int w;
+  int h;
+};
+
+// RectsOverlap for two such rectangles.
+inline int RectsOverlap(const PixelRect& a, const PixelRect& b) {
+  return RectsOverlap(a.x, a.y, a.w, a.h, b.x, b.y, b.w, b.h);
+}

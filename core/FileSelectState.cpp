@@ -27,9 +27,6 @@ constexpr float kSpeedPanelY = 112.0f;
 // previous query.
 bool Counts(int key) { return platform::KeyHit(key) == 1; }
 
-platform::ImagePtr Sheet(int index) {
-  return gResources ? gResources->_sprites[static_cast<size_t>(index)] : nullptr;
-}
 
 }  // namespace
 
@@ -38,8 +35,8 @@ int MessageSpeedForCursor(int cursor) { return 6 - cursor; }
 FileSelectState::FileSelectState()
     : _musicchannel(platform::AllocChannel()),
       _music(platform::LoadSound("incbin::music/qmxFileSelect.ogg", true)),
-      _background(Sheet(kSprDemoFileSelect)),
-      _dialogspeedimage(Sheet(kSprFileSelectMessageSpeed)),
+      _background(SpriteSheet(kSprDemoFileSelect)),
+      _dialogspeedimage(SpriteSheet(kSprFileSelectMessageSpeed)),
       _soundchannel(platform::AllocChannel()),
       _brem(std::make_shared<actBrem>()) {}
 
@@ -147,7 +144,7 @@ int FileSelectState::Draw() {
 
   if (_state == kSpeedMenu) {
     QueueLayerImage(_dialogspeedimage, kSpeedPanelX, kSpeedPanelY, 0, 0);
-    QueueLayerImage(Sheet(kSprInvNum), static_cast<float>(_speedcursorposition) * kCursorStep + kCursorX,
+    QueueLayerImage(SpriteSheet(kSprInvNum), static_cast<float>(_speedcursorposition) * kCursorStep + kCursorX,
                     kCursorY, kCursorFrame, 1);
   }
   if (gWarpFlag == 1) CaptureStep(false);

@@ -8,8 +8,7 @@
 
 int DrawFontText(std::string_view text, float x, float y, int sheet) {
   const float cellHeight = sheet == 3 ? 8.0f : 12.0f;
-  platform::ImagePtr image;
-  if (sheet >= 0 && sheet < kSpriteCount) image = gResources->_sprites[sheet];
+  const platform::ImagePtr image = SpriteSheet(sheet);
   if (!image) {
     std::printf("img = null%d\n", sheet);
     std::fflush(stdout);

@@ -9,7 +9,6 @@
 #include "core/ResourceManager.h"
 #include "core/Settings.h"
 #include "core/State.h"
-#include "platform/Embedded.h"
 #include "platform/Fatal.h"
 #include "platform/Graphics.h"
 #include "platform/Sound.h"
@@ -58,7 +57,6 @@ void LoadResourcesOrAbort() {
 int GameMain() {
   if (gGameMainRan) return 0;
   gGameMainRan = true;
-  platform::RegisterEmbeddedFiles();
   StartUp();
   LoadResourcesOrAbort();
   gGameManager->GameLoop();

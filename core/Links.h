@@ -34,7 +34,7 @@ std::shared_ptr<State> CreateIntroState();
 void AddHeroAtStart(GameState& state);
 // Map 2: _mapid := 2 and the map's Initialize.
 void InitializeStartMap();
-// Loads a room of the current map (the map's oreCreateTiles(room, 14, 10, 0, 0)).
+// Loads a room of the current map over the room files' whole grid (Map::LoadRoom).
 void LoadStartRoom(int room);
 // A new GameStartEvent (not yet initialized).
 std::shared_ptr<Event> CreateGameStartEvent();
@@ -68,8 +68,8 @@ void DrawCameraBoundary();
 void UpdateDialogBox();
 // Draw of the current room (the current map's room at the current room number).
 void DrawCurrentRoom();
-// Creates the three rained pickups at (x, y), height 2, at the front of the
-// current room's objects: kind 0 giant heart, 1 red Glimm, 2 green Glimm.
+// Creates a rained pickup of `kind` (a RainedPickup, core/State.h) at (x, y),
+// height 2, at the front of the current room's objects.
 void RainPickup(int kind, int x, int y);
 
 // --- resource tables ------------------------------------------------------------

@@ -129,6 +129,16 @@ int ResourceManager::LoadResources() {
   return 1;
 }
 
+platform::ImagePtr SpriteSheet(int index) {
+  if (index < 0 || index >= kSpriteCount) return nullptr;
+  return gResources->_sprites[static_cast<size_t>(index)];
+}
+
+std::shared_ptr<Item> ItemOfId(int id) {
+  if (id < 0 || id >= kItemCount) return nullptr;
+  return gResources->_items[static_cast<size_t>(id)];
+}
+
 platform::ChannelPtr PlaySfx(int index, const platform::ChannelPtr& channel) {
   if (index < 0 || index >= kSfxCount) return channel;
   return platform::PlaySound(platform::LoadSound(gResources->_sfx[index], false), channel);

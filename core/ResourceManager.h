@@ -116,6 +116,12 @@ class ResourceManager : public Object {
   std::array<std::string, kDialogCount> _dialog;
 };
 
+// Sprite sheet `index` of the resource tables; nullptr for an index outside
+// the table.
+platform::ImagePtr SpriteSheet(int index);
+// The shared item object of item id `id`; nullptr for an id without one.
+std::shared_ptr<Item> ItemOfId(int id);
+
 // The resources-loaded flag guarding LoadResources (program-wide).
 extern int gResourcesLoaded;
 

@@ -1,5 +1,7 @@
 #include "core/State.h"
 
+#include <initializer_list>
+
 #include "core/DisplaySetup.h"
 #include "core/Globals.h"
 #include "core/ImageManager.h"
@@ -90,7 +92,7 @@ int State::AddHeroGlimms(int amount) {
 int State::AddHeroMaxHeart() { return 0; }
 
 int State::RainGlimms() {
-  for (int kind = 0; kind < 3; ++kind) {
+  for (const RainedPickup kind : {kRainedGiantHeart, kRainedRedGlimm, kRainedGreenGlimm}) {
     const int y = static_cast<int>(platform::Rnd(0.0, 128.0));
     const int x = static_cast<int>(platform::Rnd(0.0, 160.0));
     RainPickup(kind, x, y);

@@ -10,6 +10,10 @@
 
 class Event;  // a running scene
 
+// The pickups that RainGlimms drops, in the order it drops them; the kinds
+// of RainPickup.
+enum RainedPickup : int { kRainedGiantHeart = 0, kRainedRedGlimm = 1, kRainedGreenGlimm = 2 };
+
 class State : public Object {
  public:
   State();

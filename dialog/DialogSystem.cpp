@@ -4,7 +4,6 @@
 #include "core/LayerImage.h"
 #include "core/Links.h"
 #include "core/ResourceManager.h"
-#include "core/State.h"
 #include "dialog/DialogText.h"
 #include "dialog/DialogValues.h"
 #include "objects/Actor.h"
@@ -32,7 +31,7 @@ int dialogsystem::ActivateDialog(int id, int ypos) {
   _dialogypos = ypos;
   _stringID = id;
   gDialogOpen = 1;
-  for (const BremPtr& hero : gCurrentState->_objects->All<actBrem>()) {
+  for (const BremPtr& hero : CurrentHeroes()) {
     _dialogypos = hero->_y >= kHeroLowerHalf ? kUpperBoxY : kLowerBoxY;
   }
   return 0;

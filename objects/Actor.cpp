@@ -79,20 +79,22 @@ int Actor::Initialize() {
   return 0;
 }
 
+PixelRect Actor::PlacedBox(int dx, int dy) const {
+  return {Trunc(_x + _boundary._x) + dx, Trunc(_y + _boundary._y) + dy, _boundary._w,
+          _boundary._h};
+}
+
 int Actor::GetCollision(int dx, int dy, int ignore1, int ignore2, int ignore3, int ignore4) {
   if (gCurrentRoom == 0) return 0;
   Room* room = CurrentRoom();
   if (room == nullptr) return 0;
-  const int ax = Trunc(_x + _boundary._x) + dx;
-  const int ay = Trunc(_y + _boundary._y) + dy;
-  const int aw = _boundary._w;
-  const int ah = _boundary._h;
+  const PixelRect probe = PlacedBox(dx, dy);
 
   int result = 0;
   room->_tiles->ForEach<Tile>([&](const std::shared_ptr<Tile>& tile) {
     const CollisionBox& box = tile->_colbox;
-    if (RectsOverlap(ax, ay, aw, ah, Trunc(tile->_x + box._x), Trunc(tile->_y + box._y), box._w,
-                     box._h) == 0) {
+    if (RectsOverlap(probe, {Trunc(tile->_x + box._x), Trunc(tile->_y + box._y), box._w,
+                             box._h}) == 0) {
       return;
     }
     const int code = tile->_col;
@@ -101,11 +103,7 @@ int Actor::GetCollision(int dx, int dy, int ignore1, int ignore2, int ignore3, i
     }
   });
   room->_objects->ForEach<objNPC>([&](const std::shared_ptr<objNPC>& npc) {
-    const CollisionBox& box = npc->_boundary;
-    if (RectsOverlap(ax, ay, aw, ah, Trunc(npc->_x + box._x), Trunc(npc->_y + box._y), box._w,
-                     box._h) != 0) {
-      result = 256;
-    }
+    if (RectsOverlap(probe, npc->PlacedBox()) != 0) result = 256;
   });
   return result;
 }
@@ -114,12 +112,9 @@ int Actor::GetNPCDialog(int dx, int dy) {
   if (gCurrentRoom == 0) return 0;
   Room* room = CurrentRoom();
   if (room == nullptr) return 0;
-  const int ax = Trunc(_x + _boundary._x) + dx;
-  const int ay = Trunc(_y + _boundary._y) + dy;
+  const PixelRect probe = PlacedBox(dx, dy);
   for (const auto& npc : room->_objects->All<objNPC>()) {
-    const CollisionBox& box = npc->_boundary;
-    if (RectsOverlap(ax, ay, _boundary._w, _boundary._h, Trunc(npc->_x + box._x),
-                     Trunc(npc->_y + box._y), box._w, box._h) != 0) {
+    if (RectsOverlap(probe, npc->PlacedBox()) != 0) {
       npc->Talk();
       return 1;
     }

@@ -26,6 +26,9 @@ class Actor : public Obj {
   // Writes the animation table to "<name>_anim.ani" through the record writer.
   int ExportAnimations();
   virtual int Initialize();
+  // The actor's collision box at its place, moved by (dx, dy): left
+  // trunc(_x + box x) + dx, top trunc(_y + box y) + dy, the box's size.
+  PixelRect PlacedBox(int dx = 0, int dy = 0) const;
   // The collision code under the actor's box moved by (dx, dy): the first
   // overlapping tile code that is neither 0 nor one of the four ignored
   // codes, 256 for any overlapping character, or 0. Nothing in room 0.

@@ -90,7 +90,7 @@ actBrem::~actBrem() {
 
 int actBrem::Initialize() {
   _objname = "Brem";
-  _image = gResources->_sprites[kSprBrem];
+  _image = SpriteSheet(kSprBrem);
   _attribute = 0;
   gCurrentState->CastStatusToHero();
   _animation.assign(kHeroAnimationCount, nullptr);
@@ -124,6 +124,11 @@ BremPtr CreateHero() {
 }
 
 int HeroNoOp() { return 0; }
+
+std::vector<BremPtr> CurrentHeroes() {
+  if (!gCurrentState || !gCurrentState->_objects) return {};
+  return gCurrentState->_objects->All<actBrem>();
+}
 
 bool IsBlockingCode(int code) {
   return code == 1 || code == 3 || code == 4 || code == 17 || code == 256;

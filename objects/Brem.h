@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "objects/Actor.h"
 
@@ -85,6 +86,12 @@ class actBrem : public Actor {
   void MoveAlong(int dir, float amount);
   // An item in use that is charging goes on with its use.
   void ContinueChargingItem();
+  // How far a sideways or corner slide moves the hero: _movespeed less a
+  // quarter of it, plus _modspeed (0.75, or 0.5 in grass).
+  float SlideAmount() const;
+  // The probe distance of a slide: trunc(_movespeed - _movespeed / 4), so
+  // the probe looks 1 pixel aside at the normal speed.
+  int SlideProbeDistance() const;
 };
 
 using BremPtr = std::shared_ptr<actBrem>;
@@ -94,6 +101,10 @@ BremPtr CreateHeroAtStart();
 // A new hero at the Actor defaults, initialized.
 BremPtr CreateHero();
 int HeroNoOp();
+
+// Every hero of the current state's object list, in list order (none
+// without a current state).
+std::vector<BremPtr> CurrentHeroes();
 
 // The offset (dx, dy) of probe `code` at distance d; false for a code
 // outside 0 to 11.

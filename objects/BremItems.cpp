@@ -19,15 +19,9 @@ namespace {
 
 constexpr int kHoldUpFrames = 120;
 
-// The shared item of a slot's id, or nullptr for an id without one.
-ItemPtr ItemOfSlot(int id) {
-  if (!gResources || id < 0 || id >= kItemCount) return nullptr;
-  return gResources->_items[static_cast<size_t>(id)];
-}
-
 // Starts the item of `slot` again from the beginning (a press during a use).
 void RestartUse(actBrem& hero, int slot, bool fromB) {
-  const ItemPtr item = ItemOfSlot(slot);
+  const ItemPtr item = ItemOfId(slot);
   if (!item) return;  // an id without an item object acts like no press
   hero._iteminuse->Reset();
   // The last held direction key wins, whatever locks the facing.
@@ -46,7 +40,7 @@ void RestartUse(actBrem& hero, int slot, bool fromB) {
 
 // Takes the item of a non-empty slot into use at the hero's whole-pixel place.
 void StartUse(actBrem& hero, int slot) {
-  const ItemPtr item = ItemOfSlot(slot);
+  const ItemPtr item = ItemOfId(slot);
   if (!item) return;
   hero._iteminuse = item;
   item->_slot = slot;
@@ -154,15 +148,12 @@ int actBrem::StateGetItem() {
 int actBrem::ColCheckItems() {
   const RoomPtr room = CurrentRoomPtr();
   if (!room) return 0;
-  const int hx = Trunc(_x + _boundary._x);
-  const int hy = Trunc(_y + _boundary._y);
-  const int hw = _boundary._w;
-  const int hh = _boundary._h;
+  const PixelRect hero = PlacedBox();
   room->_objects->ForEach<Pickup>([&](const PickupPtr& pickup) {
     if (pickup->_z != _z) return;
-    const CollisionBox& box = pickup->_boundary;
-    if (RectsOverlap(hx, hy, hw, hh, Trunc(pickup->_x + box._x), Trunc(pickup->_y + box._y),
-                     box._w, box._h) == 0) {
+    const CollisionBox& box = pickup->_boundary;  // the pickup's own box
+    if (RectsOverlap(hero, {Trunc(pickup->_x + box._x), Trunc(pickup->_y + box._y), box._w,
+                            box._h}) == 0) {
       return;
     }
     Collect(*this, pickup->Collision());

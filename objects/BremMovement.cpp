@@ -77,10 +77,14 @@ int actBrem::ColCheckTiles(int code, int d) {
   return GetCollision(dx, dy, 2, 14, 0, 0);
 }
 
+float actBrem::SlideAmount() const { return _movespeed - _movespeed / 4.0f + _modspeed; }
+
+int actBrem::SlideProbeDistance() const { return Trunc(_movespeed - _movespeed / 4.0f); }
+
 float actBrem::StrafeDir() {
   float r = 0.0f;
-  const int e = Trunc(_movespeed - _movespeed / 4.0f);
-  const float slide = _movespeed - _movespeed / 4.0f + _modspeed;
+  const int e = SlideProbeDistance();
+  const float slide = SlideAmount();
   const int first = Vertical(_dir) ? kLeft : kUp;
   const int second = Vertical(_dir) ? kRight : kDown;
   for (int side : {first, second}) {
@@ -95,12 +99,12 @@ int actBrem::CornerCut(float s) {
   if (_dir < 0 || _dir > 3) return 0;
   const CornerRule& rule = kCorners[static_cast<size_t>(_dir)];
   const int d = Trunc(_movespeed + s);
-  const int e = Trunc(_movespeed - _movespeed / 4.0f);
+  const int e = SlideProbeDistance();
   const bool sideKeyHeld = Vertical(_dir) ? (KeyHeld(kLeft) || KeyHeld(kRight))
                                           : (KeyHeld(kUp) || KeyHeld(kDown));
   auto trySlide = [&](int slide) {
     if (IsBlockingCode(ColCheckTiles(slide, e)) || sideKeyHeld) return 0;
-    MoveAlong(slide, _movespeed - _movespeed / 4.0f + _modspeed);
+    MoveAlong(slide, SlideAmount());
     return 1;
   };
   if (ColCheckTiles(rule.firstProbe, d) == 0) return trySlide(rule.firstSlide);
@@ -188,23 +192,21 @@ int actBrem::ColCheckRoomBoundaries() {
   const float bx = room->_boundary._x;
   const int bw = room->_boundary._w;
   const int bh = room->_boundary._h;
-  const int hx = Trunc(_x + _boundary._x);
-  const int hy = Trunc(_y + _boundary._y);
+  const PixelRect hero = PlacedBox();
 
   struct Strip {
-    int x, y, w, h;
+    PixelRect rect;
     int key;
     int target;
   };
   const Strip strips[] = {
-      {Trunc(bx + 8.0f), 2, bw, 16, kUp, gCurrentRoom - 16},
-      {bw, 0, 16, bh, kRight, gCurrentRoom + 1},
-      {Trunc(bx - 16.0f), 0, 16, bh, kLeft, gCurrentRoom - 1},
-      {Trunc(bx + 8.0f), bh + 16, bw, 16, kDown, gCurrentRoom + 16},
+      {{Trunc(bx + 8.0f), 2, bw, 16}, kUp, gCurrentRoom - kMapWidthInRooms},
+      {{bw, 0, 16, bh}, kRight, gCurrentRoom + 1},
+      {{Trunc(bx - 16.0f), 0, 16, bh}, kLeft, gCurrentRoom - 1},
+      {{Trunc(bx + 8.0f), bh + 16, bw, 16}, kDown, gCurrentRoom + kMapWidthInRooms},
   };
   for (const Strip& strip : strips) {
-    if (RectsOverlap(hx, hy, _boundary._w, _boundary._h, strip.x, strip.y, strip.w, strip.h) != 0 &&
-        KeyHeld(strip.key)) {
+    if (RectsOverlap(hero, strip.rect) != 0 && KeyHeld(strip.key)) {
       _state = kHeroWalk;
       BeginRoomTransition(strip.target);
     }

@@ -9,12 +9,6 @@
 namespace {
 
 constexpr int kFairyDelay = 16;
-constexpr float kFloatHeight = 2.0f;
-constexpr int kDialogYPos = 24;
-
-platform::ImagePtr Sheet(int index) {
-  return gResources ? gResources->_sprites[static_cast<size_t>(index)] : nullptr;
-}
 
 }  // namespace
 
@@ -29,31 +23,28 @@ AnimationPtr CreateFairyAnimation(int first) {
 
 int objNPCFairy::LoadNPC() {
   _animation = CreateFairyAnimation(0);
-  _z = kFloatHeight;
-  _sprite = Sheet(kSprNPCfairy);
+  _z = kFairyFloatHeight;
+  _sprite = SpriteSheet(kSprNPCfairy);
   return 0;
 }
 
 int objNPCFairy::Talk() {
-  OpenDialog(9, kDialogYPos);
+  OpenDialog(9, kCharacterDialogY);
   return 0;
 }
 
 int objNPCFairy::DrawShadow2(float xoff, float yoff) {
-  if (_z <= 0.0f) return 0;
-  _shadowframe = _shadowframe == 0 ? 1 : 0;
-  QueueLayerImage(_shadow, xoff + _x + 4.0f, yoff + _y + static_cast<float>(_boundary._h),
-                  _shadowframe, 3);
+  QueueShadow(xoff + _x + 4.0f, yoff + _y + static_cast<float>(_boundary._h), 3);
   return 0;
 }
 
 int objNPCStillFairy::LoadNPC() {
-  _sprite = Sheet(kSprNPCfairy);
+  _sprite = SpriteSheet(kSprNPCfairy);
   return 0;
 }
 
 int objNPCStillFairy::Talk() {
-  OpenDialog(_dialog, kDialogYPos);
+  OpenDialog(_dialog, kCharacterDialogY);
   CountFairyTalk(_talkcount);
   return 0;
 }

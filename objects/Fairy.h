@@ -6,6 +6,9 @@
 
 #include "objects/NPC.h"
 
+// The height at which a fairy floats.
+constexpr float kFairyFloatHeight = 2.0f;
+
 // A two-image animation of `first` and `first` + 1, 17 updates per image.
 AnimationPtr CreateFairyAnimation(int first);
 

@@ -3,7 +3,6 @@
 #include "core/Globals.h"
 #include "core/LayerImage.h"
 #include "core/ResourceManager.h"
-#include "core/State.h"
 #include "dialog/DialogSystem.h"
 #include "dialog/DialogValues.h"
 #include "objects/Brem.h"
@@ -14,29 +13,23 @@
 namespace {
 
 constexpr int kCountingFairies = 3;
-constexpr float kFloatHeight = 2.0f;
 constexpr float kGoneHeight = 100.0f;
-constexpr int kDialogYPos = 24;
-
-platform::ImagePtr Sheet(int index) {
-  return gResources ? gResources->_sprites[static_cast<size_t>(index)] : nullptr;
-}
 
 }  // namespace
 
 int objNPCFairy2::LoadNPC() {
   _animation = CreateFairyAnimation(0);
-  _sprite = Sheet(kSprNPCfairy2);
+  _sprite = SpriteSheet(kSprNPCfairy2);
   return 0;
 }
 
 int objNPCFairy2::Talk() {
   if (gFairyTalkCount < kCountingFairies) {
-    OpenDialog(11, kDialogYPos);
+    OpenDialog(11, kCharacterDialogY);
     CountFairyTalk(_talkcount);
     return 0;
   }
-  OpenDialog(14, kDialogYPos);
+  OpenDialog(14, kCharacterDialogY);
   ++gFairyTalkCount;
   Reinitialize();
   return 0;
@@ -44,8 +37,8 @@ int objNPCFairy2::Talk() {
 
 int objNPCFairy2::Reinitialize() {
   _animation = CreateFairyAnimation(4);
-  _z = kFloatHeight;
-  _sprite = Sheet(kSprNPCfairy);
+  _z = kFairyFloatHeight;
+  _sprite = SpriteSheet(kSprNPCfairy);
   _mode = 1;
   return 0;
 }
@@ -56,7 +49,7 @@ int objNPCFairy2::Update() {
 
   // The hero stands frozen and reads no keys until Tolvra's introduction
   // gives them back.
-  for (const BremPtr& hero : gCurrentState->_objects->All<actBrem>()) {
+  for (const BremPtr& hero : CurrentHeroes()) {
     hero->_active = 0;
     if (hero->_input) hero->_input->_active = 0;
   }
@@ -76,10 +69,7 @@ int objNPCFairy2::Update() {
 }
 
 int objNPCFairy2::DrawShadow2(float xoff, float yoff) {
-  if (_z <= 0.0f) return 0;
-  _shadowframe = _shadowframe == 0 ? 1 : 0;
-  const float x = static_cast<float>(Trunc(xoff + _x + 4.0f));
-  const float y = static_cast<float>(Trunc(yoff + _y + static_cast<float>(_boundary._h)));
-  QueueLayerImage(_shadow, x, y, _shadowframe, 3);
+  QueueShadow(static_cast<float>(Trunc(xoff + _x + 4.0f)),
+              static_cast<float>(Trunc(yoff + _y + static_cast<float>(_boundary._h))), 3);
   return 0;
 }

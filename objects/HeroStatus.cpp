@@ -12,18 +12,6 @@
 #include "platform/Graphics.h"
 #include "world/Camera.h"
 
-namespace {
-
-platform::ImagePtr Sprite(int index) { return gResources ? gResources->_sprites[index] : nullptr; }
-
-// The item of a slot's id, or nullptr for an id without one.
-Item* ItemOfId(int id) {
-  if (!gResources || id < 0 || id >= kItemCount) return nullptr;
-  return gResources->_items[static_cast<size_t>(id)].get();
-}
-
-}  // namespace
-
 int HeroStatusManager::Update() {
   if (_hearts > static_cast<float>(_maxhearts)) _hearts = static_cast<float>(_maxhearts);
   // The hearts follow a lowered container count in the next frame's step.
@@ -55,11 +43,11 @@ int HeroStatusManager::DrawHud() {
   platform::SetColor(r, g, b);
   QueueLayerRect(0.0f, y, 160.0f, 16.0f, 2);
   platform::SetColor(255, 255, 255);
-  const platform::ImagePtr bar = Sprite(kSprHudBar);
+  const platform::ImagePtr bar = SpriteSheet(kSprHudBar);
   QueueLayerImage(bar, 0.0f, y, 1, 2);
   QueueLayerImage(bar, 32.0f, y, 0, 2);
   QueueLayerImage(bar, 64.0f, y, 2, 2);
-  QueueLayerImage(Sprite(kSprHudMark), 72.0f, y, 0, 2);
+  QueueLayerImage(SpriteSheet(kSprHudMark), 72.0f, y, 0, 2);
   DrawHearts();
   DrawGlimms();
   DrawInventory();
@@ -67,7 +55,7 @@ int HeroStatusManager::DrawHud() {
 }
 
 int HeroStatusManager::DrawHearts() {
-  const platform::ImagePtr hearts = Sprite(kSprHudHearts);
+  const platform::ImagePtr hearts = SpriteSheet(kSprHudHearts);
   float r = _hearts;
   float x = 96.0f;
   float row = 0.0f;
@@ -95,10 +83,10 @@ int HeroStatusManager::DrawGlimms() {
 
 int HeroStatusManager::DrawInventory() {
   if (_inventory[0] != 0) {
-    if (Item* item = ItemOfId(_inventory[0])) item->DrawIcon(8, _ypos);
+    if (const ItemPtr item = ItemOfId(_inventory[0])) item->DrawIcon(8, _ypos);
   }
   if (_inventory[1] != 0) {
-    if (Item* item = ItemOfId(_inventory[1])) item->DrawIcon(40, _ypos);
+    if (const ItemPtr item = ItemOfId(_inventory[1])) item->DrawIcon(40, _ypos);
   }
   return 0;
 }

@@ -8,7 +8,7 @@
 #include "objects/ItemSword.h"
 
 Item::Item() {
-  _hudsprite = gResources->_sprites[kSprItems];
+  _hudsprite = SpriteSheet(kSprItems);
 }
 
 int Item::Draw() { return 0; }

@@ -66,7 +66,7 @@ ItemPtr CreateItemSword() {
   sword->_ID = 1;
   sword->_property = 6;
   sword->_returnstate = 12;
-  sword->_usesprite = gResources->_sprites[kSprSword];
+  sword->_usesprite = SpriteSheet(kSprSword);
   sword->_cancharge = 1;
   sword->_chargeforcestrafe = 1;
   return sword;

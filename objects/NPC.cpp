@@ -2,7 +2,6 @@
 
 #include "core/Globals.h"
 #include "core/LayerImage.h"
-#include "core/State.h"
 #include "objects/Brem.h"
 
 objNPC::objNPC() : _animation(std::make_shared<Animation>()) {}
@@ -34,7 +33,7 @@ int objNPC::Draw() {
 }
 
 int objNPC::DrawLayer() const {
-  for (const auto& hero : gCurrentState->_objects->All<actBrem>()) {
+  for (const auto& hero : CurrentHeroes()) {
     if (hero->_y > _y) return 3;
   }
   return 1;
@@ -48,9 +47,6 @@ int objNPC::DrawOffset(float xoff, float yoff) {
 }
 
 int objNPC::DrawShadow2(float xoff, float yoff) {
-  if (_z <= 0.0f) return 0;
-  _shadowframe = _shadowframe == 0 ? 1 : 0;
-  QueueLayerImage(_shadow, xoff + _x + 1.0f, yoff + _y + static_cast<float>(_boundary._h),
-                  _shadowframe, 3);
+  QueueShadow(xoff + _x + 1.0f, yoff + _y + static_cast<float>(_boundary._h), 3);
   return 0;
 }

@@ -18,13 +18,17 @@ std::map<int, std::shared_ptr<Obj>>& Handles() {
 }  // namespace
 
 Obj::Obj() : _surpriseanim(std::make_shared<Animation>()) {
-  _shadow = gResources->_sprites[kSprShadow];
+  _shadow = SpriteSheet(kSprShadow);
+}
+
+void Obj::QueueShadow(float x, float y, int layer) {
+  if (_z <= 0.0f) return;
+  _shadowframe = _shadowframe == 0 ? 1 : 0;
+  QueueLayerImage(_shadow, x, y, _shadowframe, layer);
 }
 
 int Obj::DrawShadow() {
-  if (_z <= 0.0f) return 0;
-  _shadowframe = _shadowframe == 0 ? 1 : 0;
-  QueueLayerImage(_shadow, _x + 1.0f, _y + static_cast<float>(_boundary._h), _shadowframe, 1);
+  QueueShadow(_x + 1.0f, _y + static_cast<float>(_boundary._h), 1);
   return 0;
 }
 

@@ -33,6 +33,11 @@ class Obj : public Object, public std::enable_shared_from_this<Obj> {
   int _remove = 0;
   CollisionBox _boundary;
 
+ protected:
+  // The flickering shadow: while the object is in the air (_z above 0),
+  // toggles _shadowframe and queues that frame of _shadow at (x, y).
+  void QueueShadow(float x, float y, int layer);
+
  private:
   int _handle = 0;
 };

@@ -20,7 +20,7 @@ int Overlay::Draw(int x, int y) {
 }
 
 int OverlayGrass::Initialize() {
-  _sprite = gResources->_sprites[kSprInGrass];
+  _sprite = SpriteSheet(kSprInGrass);
   _animation = std::make_shared<Animation>();
   _animation->_frames = 1;
   _animation->DimOffsets();

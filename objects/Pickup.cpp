@@ -8,7 +8,7 @@
 #include "world/Room.h"
 
 Pickup::Pickup() {
-  _sprite = gResources->_sprites[kSprPickups];
+  _sprite = SpriteSheet(kSprPickups);
 }
 
 int Pickup::Draw() {

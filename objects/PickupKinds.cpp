@@ -2,6 +2,7 @@
 
 #include "core/LayerImage.h"
 #include "core/Links.h"
+#include "core/State.h"
 #include "world/Map.h"
 #include "world/Room.h"
 
@@ -69,9 +70,9 @@ void RainPickup(int kind, int x, int y) {
   if (room == nullptr) return;
   PickupPtr pickup;
   switch (kind) {
-    case 0: pickup = CreatePickGiantHeart(x, y, 2); break;
-    case 1: pickup = CreatePickRedGlimm(x, y, 2); break;
-    case 2: pickup = CreatePickGreenGlimm(x, y, 2); break;
+    case kRainedGiantHeart: pickup = CreatePickGiantHeart(x, y, 2); break;
+    case kRainedRedGlimm: pickup = CreatePickRedGlimm(x, y, 2); break;
+    case kRainedGreenGlimm: pickup = CreatePickGreenGlimm(x, y, 2); break;
     default: return;
   }
   room->_objects->AddFirst(pickup);

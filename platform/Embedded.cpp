@@ -4,13 +4,7 @@
 
 #include <map>
 
-struct VarnholtEmbeddedEntry {
-  const char* name;
-  const unsigned char* begin;
-  const unsigned char* end;
-};
-extern "C" const VarnholtEmbeddedEntry varnholt_embedded_files[];
-extern "C" const std::size_t varnholt_embedded_count;
+#include "platform/EmbeddedTable.h"
 
 namespace platform {
 namespace {

@@ -15,7 +15,8 @@ struct EmbeddedFile {
   size_t size;
 };
 
-// Registers every file that the build embedded. Safe to call more than once.
+// Registers every file that the build embedded; platform::RunProgram does
+// it before the program's entry runs. Safe to call more than once.
 void RegisterEmbeddedFiles();
 // Adds or replaces one entry (tests use this for fixtures).
 void RegisterEmbeddedFile(const std::string& name, const unsigned char* data, size_t size);

@@ -3,7 +3,6 @@
 #include "core/Globals.h"
 #include "core/Links.h"
 #include "core/ResourceManager.h"
-#include "core/State.h"
 #include "effects/SinScreen.h"
 #include "objects/Brem.h"
 
@@ -13,13 +12,6 @@ constexpr int kQuestSoundFrame = 1;
 constexpr int kEndFrame = 120;
 constexpr float kDropHeight = 256.0f;
 constexpr float kDropStep = 4.0f;
-
-// Calls fn for every hero of the current state's object list.
-template <class Fn>
-void ForEachHero(Fn&& fn) {
-  if (!gCurrentState || !gCurrentState->_objects) return;
-  gCurrentState->_objects->ForEach<actBrem>(fn);
-}
 
 }  // namespace
 
@@ -36,13 +28,13 @@ int GameStartEvent::Initialize() {
   gSinScreen->timeinterval = 1.0f;
   gSinScreen->ampinterval = -1.0f;
   gSinScreen->angleinterval = -0.04f;
-  ForEachHero([](const std::shared_ptr<actBrem>& hero) {
+  for (const BremPtr& hero : CurrentHeroes()) {
     hero->_active = 1;
     if (hero->_input) hero->_input->_active = 0;
     hero->_z = kDropHeight;
     hero->_state = kHeroSpin;
     hero->_dir = kDown;
-  });
+  }
   _active = 1;
   _activetimeline = 1;
   _initialized = 1;
@@ -58,19 +50,19 @@ int GameStartEvent::Timeline() {
     _complete = 1;
   }
   if (_complete == 1) {
-    ForEachHero([](const std::shared_ptr<actBrem>& hero) {
+    for (const BremPtr& hero : CurrentHeroes()) {
       if (hero->_input) hero->_input->_active = 1;
-    });
+    }
     return 0;
   }
-  ForEachHero([](const std::shared_ptr<actBrem>& hero) {
+  for (const BremPtr& hero : CurrentHeroes()) {
     if (hero->_z > 0.0f) {
       hero->_z -= kDropStep;
     } else {
       hero->_state = kHeroStand;
       hero->_z = 0.0f;
     }
-  });
+  }
   return 0;
 }
 

@@ -3,7 +3,6 @@
 #include "core/Globals.h"
 #include "core/ResourceManager.h"
 #include "platform/Keyboard.h"
-#include "scenes/IntroStateThirdPart.h"
 #include "scenes/TitleSkip.h"
 #include "scenes/objBremPanorama.h"
 #include "scenes/objCastlePanorama.h"
@@ -20,7 +19,7 @@ constexpr float kCreditsFade = 0.04f;
 constexpr float kMountainFade = 0.0075f;
 constexpr const char* kMusicName = "Incbin::music/qmxIntro.ogg";
 
-void DrawCredits() { DrawSheetDirect(SceneSheet(kSprIntroCredits), 0.0f, 0.0f, 0); }
+void DrawCredits() { DrawSheetDirect(SpriteSheet(kSprIntroCredits), 0.0f, 0.0f, 0); }
 
 }  // namespace
 
@@ -104,13 +103,7 @@ int IntroEvent::Timeline() {
 
   // The Start key is read on every call, so a press before frame 31 is used up.
   if (platform::KeyHit(gKeys.start) != 0 && f >= kSkipFromFrame) {
-    _active = 0;
-    platform::StopChannel(_musicchannel);
-    platform::FlushKeys();
-    auto title = std::make_shared<IntroStateThirdPart>();
-    title->_active = 1;
-    gCurrentState = title;
-    gSkipToTitle = 1;
+    SkipToTitle(*this);
   }
   return 0;
 }

@@ -6,7 +6,6 @@
 #include "objects/Brem.h"
 #include "platform/Keyboard.h"
 #include "platform/Sound.h"
-#include "scenes/IntroStateThirdPart.h"
 #include "scenes/TitleSkip.h"
 #include "scenes/objFader.h"
 #include "scenes/objFader2.h"
@@ -187,13 +186,7 @@ int IntroEventSecondPart::Timeline() {
   _objFader2->Draw();
 
   if (platform::KeyHit(gKeys.start) != 0) {
-    _active = 0;
-    platform::StopChannel(_musicchannel);
-    platform::FlushKeys();
-    auto title = std::make_shared<IntroStateThirdPart>();
-    title->_active = 1;
-    gCurrentState = title;
-    gSkipToTitle = 1;
+    SkipToTitle(*this);
   }
   if (f < kWhiteFrame) gFade = 0.0f;
   return 0;

@@ -5,7 +5,6 @@
 #include "core/State.h"
 #include "effects/SinScreen.h"
 #include "platform/Keyboard.h"
-#include "scenes/IntroStateThirdPart.h"
 #include "scenes/TitleFileSelect.h"
 #include "scenes/TitleSkip.h"
 #include "scenes/objFader.h"
@@ -164,13 +163,7 @@ int IntroEventThirdPart::Timeline() {
   DrawObjects();
 
   if (_frame < kWaitFrame && platform::KeyHit(gKeys.start) != 0) {
-    _active = 0;
-    platform::StopChannel(_musicchannel);
-    platform::FlushKeys();
-    auto title = std::make_shared<IntroStateThirdPart>();
-    title->_active = 1;
-    gCurrentState = title;
-    gSkipToTitle = 1;
+    SkipToTitle(*this);
   }
   if (_frame > kWaitFrame) {
     if (platform::KeyHit(gKeys.start) != 0 && _starthit == 0) {

@@ -1,22 +1,14 @@
 #include "scenes/StoryHeroes.h"
 
 #include "core/CollisionBox.h"
-#include "core/Globals.h"
-#include "core/ResourceManager.h"
-#include "core/State.h"
 #include "objects/Brem.h"
 #include "platform/Sound.h"
 #include "world/Map.h"
 
-std::vector<std::shared_ptr<actBrem>> StoryHeroes() {
-  if (!gCurrentState || !gCurrentState->_objects) return {};
-  return gCurrentState->_objects->All<actBrem>();
-}
-
 namespace {
 
 void SetHeroesActive(int active) {
-  for (const auto& hero : StoryHeroes()) {
+  for (const auto& hero : CurrentHeroes()) {
     hero->_active = active;
     if (hero->_input) hero->_input->_active = active;
   }
@@ -28,14 +20,7 @@ void FreezeStoryHeroes() { SetHeroesActive(0); }
 void ReleaseStoryHeroes() { SetHeroesActive(1); }
 
 bool HeroTouches(const actBrem& hero, int x, int y, int w, int h) {
-  const CollisionBox& box = hero._boundary;
-  return RectsOverlap(Trunc(hero._x + box._x), Trunc(hero._y + box._y), box._w, box._h, x, y, w,
-                      h) != 0;
-}
-
-platform::ImagePtr StorySheet(int index) {
-  if (!gResources || index < 0 || index >= kSpriteCount) return nullptr;
-  return gResources->_sprites[static_cast<size_t>(index)];
+  return RectsOverlap(hero.PlacedBox(), {x, y, w, h}) != 0;
 }
 
 void PlayStorySound(const std::string& location) {

@@ -1,19 +1,13 @@
-// What the story characters and Tolvra's scenes share: the heroes of the
-// current state, freezing and releasing them, the strict touch test of a
-// hero's box against a rectangle, the story's sprite sheets and its sounds.
+// What the story characters and Tolvra's scenes share: freezing and
+// releasing the heroes of the current state, the strict touch test of a
+// hero's box against a rectangle and the story's sounds.
 #pragma once
 
 #include <memory>
 #include <string>
-#include <vector>
-
-#include "platform/Image.h"
 
 class actBrem;
 class ObjectList;
-
-// Every actBrem of the current state's object list (none without a state).
-std::vector<std::shared_ptr<actBrem>> StoryHeroes();
 
 // _active and the key reader's _active of every hero := 0 (frozen) or 1.
 void FreezeStoryHeroes();
@@ -22,9 +16,6 @@ void ReleaseStoryHeroes();
 // Whether the hero's box (its position plus the box offset, each truncated
 // toward zero, with the box's size) shares interior area with the rectangle.
 bool HeroTouches(const actBrem& hero, int x, int y, int w, int h);
-
-// Sprite sheet `index` of the resource tables, or nothing.
-platform::ImagePtr StorySheet(int index);
 
 // Loads the sound at `location` without looping and starts it on a fresh channel.
 void PlayStorySound(const std::string& location);

@@ -5,26 +5,24 @@
 #include "dialog/DialogValues.h"
 #include "objects/Brem.h"
 #include "platform/Sound.h"
-#include "scenes/StoryHeroes.h"
 #include "world/RoomTransition.h"
 
 namespace {
 
 constexpr float kLeftEdgeX = -4.0f;
 constexpr int kTriggerDialog = 10;
-constexpr int kDialogYPos = 24;
 const char* const kStoryMusic = "incbin::music/qmxTolvra.ogg";
 
 }  // namespace
 
 int objNPCintrodummytext::Talk() {
-  OpenDialog(kTriggerDialog, kDialogYPos);
+  OpenDialog(kTriggerDialog, kCharacterDialogY);
   return 0;
 }
 
 int objNPCintrodummytext::Update() {
   if (_active == 1) {
-    for (const auto& hero : StoryHeroes()) {
+    for (const auto& hero : CurrentHeroes()) {
       if (hero->_x <= kLeftEdgeX) {
         Talk();
         _active = 0;

@@ -1,3 +1,21 @@
 #include "scenes/TitleSkip.h"
 
+#include <memory>
+
+#include "core/Globals.h"
+#include "platform/Keyboard.h"
+#include "platform/Sound.h"
+#include "scenes/Event.h"
+#include "scenes/IntroStateThirdPart.h"
+
 int gSkipToTitle = 0;
+
+void SkipToTitle(Event& part) {
+  part._active = 0;
+  platform::StopChannel(part._musicchannel);
+  platform::FlushKeys();
+  auto title = std::make_shared<IntroStateThirdPart>();
+  title->_active = 1;
+  gCurrentState = title;
+  gSkipToTitle = 1;
+}

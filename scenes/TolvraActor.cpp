@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kTalkDialog = 17;
 constexpr int kGuardDialog = 18;
-constexpr int kDialogYPos = 24;
 constexpr int kMarkDelay = 8;
 constexpr float kMarkOffset = 12.0f;
 constexpr int kGuardWidth = 16;
@@ -24,7 +23,7 @@ objIntroTolvra2::objIntroTolvra2() : _event(std::make_shared<TolvraIntroEvent>()
 objIntroTolvra2::~objIntroTolvra2() = default;
 
 int objIntroTolvra2::LoadNPC() {
-  _sprite = StorySheet(kSprTolvra);
+  _sprite = SpriteSheet(kSprTolvra);
   _surpriseanim->_frames = 1;
   _surpriseanim->DimOffsets();
   _surpriseanim->_imageindex = {0, 1};
@@ -36,7 +35,7 @@ int objIntroTolvra2::LoadNPC() {
 }
 
 int objIntroTolvra2::Talk() {
-  OpenDialog(kTalkDialog, kDialogYPos);
+  OpenDialog(kTalkDialog, kCharacterDialogY);
   return 0;
 }
 
@@ -55,10 +54,10 @@ int objIntroTolvra2::Update() {
     const Room* room = CurrentRoom();
     if (room) {
       const CollisionBox& edge = room->_boundary;
-      for (const auto& hero : StoryHeroes()) {
+      for (const auto& hero : CurrentHeroes()) {
         if (HeroTouches(*hero, edge._w - 1, 0, kGuardWidth, edge._h)) {
           PlayStorySound(kTapSound);
-          OpenDialog(kGuardDialog, kDialogYPos);
+          OpenDialog(kGuardDialog, kCharacterDialogY);
           hero->_x -= 1.0f;
         }
       }
@@ -74,16 +73,14 @@ int objIntroTolvra2::DrawOffset(float xoff, float yoff) {
   if (_surprised == 1) {
     const float markX = static_cast<float>(Trunc(_x + xoff - kMarkOffset));
     const float markY = static_cast<float>(Trunc(_y + yoff - _z - kMarkOffset));
-    QueueLayerImage(StorySheet(kSprSurprise), markX, markY, _surpriseanim->GetFrame(), 1);
+    QueueLayerImage(SpriteSheet(kSprSurprise), markX, markY, _surpriseanim->GetFrame(), 1);
   }
   return 0;
 }
 
 int objIntroTolvra2::DrawShadow2(float xoff, float yoff) {
   (void)yoff;  // the shadow stays on her ground line, whatever the room's offset
-  if (_z <= 0.0f) return 0;
-  _shadowframe = _shadowframe == 0 ? 1 : 0;
-  QueueLayerImage(_shadow, xoff + _x + 4.0f, _y + 12.0f, _shadowframe, 3);
+  QueueShadow(xoff + _x + 4.0f, _y + 12.0f, 3);
   return 0;
 }
 

@@ -2,19 +2,17 @@
 
 #include "core/LayerImage.h"
 #include "core/ResourceManager.h"
-#include "scenes/StoryHeroes.h"
 
 namespace {
 
 constexpr float kGravityStep = 0.025f;
 constexpr float kLift = 2.0f;
 constexpr float kDrift = 0.5f;
-constexpr int kBookImage = 9;
 
 }  // namespace
 
 int objIntroTolvraBook::LoadNPC() {
-  _sprite = StorySheet(kSprTolvra);
+  _sprite = SpriteSheet(kSprTolvra);
   return 0;
 }
 
@@ -28,6 +26,6 @@ int objIntroTolvraBook::Update() {
 
 int objIntroTolvraBook::DrawOffset(float xoff, float yoff) {
   if (_initialized != 1) return 0;
-  QueueLayerImage(_sprite, _x + xoff, _y + yoff - _z, kBookImage, 1);
+  QueueLayerImage(_sprite, _x + xoff, _y + yoff - _z, kTolvraBookImage, 1);
   return 0;
 }

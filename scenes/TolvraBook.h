@@ -5,6 +5,9 @@
 
 #include "objects/NPC.h"
 
+// The book's image on Tolvra's sprite sheet, flying or lying on the ground.
+constexpr int kTolvraBookImage = 9;
+
 class objIntroTolvraBook : public objNPC {
  public:
   int DrawOffset(float xoff, float yoff) override;

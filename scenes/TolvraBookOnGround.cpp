@@ -10,20 +10,19 @@
 #include "platform/Sound.h"
 #include "platform/Stream.h"
 #include "scenes/StoryHeroes.h"
+#include "scenes/TolvraBook.h"
 
 namespace {
 
-constexpr int kBookImage = 9;
 constexpr int kTouchSize = 16;
 constexpr float kFlashStep = 0.2f;
 constexpr int kFirstDialog = 19;
 constexpr int kSecondDialog = 20;
-constexpr int kDialogYPos = 24;
 
 }  // namespace
 
 int objIntroTolvraBook2::LoadNPC() {
-  _sprite = StorySheet(kSprTolvra);
+  _sprite = SpriteSheet(kSprTolvra);
   _boundary._x = 4.0f;
   _boundary._y = 4.0f;
   _boundary._w = 4;
@@ -35,7 +34,7 @@ int objIntroTolvraBook2::Update() {
   if (_mode == 0) {
     // The touch square is the whole cell, larger than the blocking box, so
     // the hero reaches it before the box can stop him.
-    for (const auto& hero : StoryHeroes()) {
+    for (const auto& hero : CurrentHeroes()) {
       if (HeroTouches(*hero, Trunc(_x), Trunc(_y), kTouchSize, kTouchSize)) {
         hero->_active = 0;
         if (hero->_input) hero->_input->_active = 0;
@@ -49,12 +48,12 @@ int objIntroTolvraBook2::Update() {
     }
     gFade += kFlashStep;
   } else if (_mode == 1) {
-    OpenDialog(kFirstDialog, kDialogYPos);
+    OpenDialog(kFirstDialog, kCharacterDialogY);
     _mode = 2;
   } else if (_mode == 2) {
     gFade -= kFlashStep;
     if (gDialogOpen == 0) {
-      OpenDialog(kSecondDialog, kDialogYPos);
+      OpenDialog(kSecondDialog, kCharacterDialogY);
       _mode = 3;
     }
   } else if (_mode == 3 && gDialogOpen == 0) {
@@ -70,6 +69,6 @@ int objIntroTolvraBook2::Update() {
 
 int objIntroTolvraBook2::DrawOffset(float xoff, float yoff) {
   if (_initialized != 1) return 0;
-  QueueLayerImage(_sprite, _x + xoff, _y + yoff, kBookImage, 3);
+  QueueLayerImage(_sprite, _x + xoff, _y + yoff, kTolvraBookImage, 3);
   return 0;
 }

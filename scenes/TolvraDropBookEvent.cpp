@@ -4,7 +4,6 @@
 #include "core/LayerImage.h"
 #include "core/ResourceManager.h"
 #include "platform/Keyboard.h"
-#include "scenes/StoryHeroes.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ constexpr int kEndFrame = 79;
 
 }  // namespace
 
-TolvraDropBookEvent::TolvraDropBookEvent() : _image(StorySheet(kSprTolvraTrip)) {}
+TolvraDropBookEvent::TolvraDropBookEvent() : _image(SpriteSheet(kSprTolvraTrip)) {}
 
 TolvraDropBookEvent::~TolvraDropBookEvent() = default;
 

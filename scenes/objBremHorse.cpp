@@ -4,7 +4,7 @@
 #include "scenes/objSceneDraw.h"
 
 objBremHorse::objBremHorse()
-    : _image(SceneSheet(kSprIntroBremHorse)), _animation(std::make_shared<Animation>()) {}
+    : _image(SpriteSheet(kSprIntroBremHorse)), _animation(std::make_shared<Animation>()) {}
 
 int objBremHorse::Initialize() {
   if (_initialized == 1) return 0;

@@ -10,7 +10,7 @@ constexpr float kDrawY = 80.0f;
 }  // namespace
 
 objCastleBrem::objCastleBrem()
-    : _image(SceneSheet(kSprIntroCastleBrem)), _animation(std::make_shared<Animation>()) {}
+    : _image(SpriteSheet(kSprIntroCastleBrem)), _animation(std::make_shared<Animation>()) {}
 
 int objCastleBrem::Initialize() {
   if (_initialized == 1) return 0;

@@ -14,7 +14,7 @@ objCastlePanorama::objCastlePanorama() : _castlebrem(std::make_shared<objCastleB
 
 int objCastlePanorama::Draw() {
   if (_active == 0) return 0;
-  DrawSheetDirect(SceneSheet(kSprIntroCastle), static_cast<float>(Trunc(_xview)), 0.0f, 0);
+  DrawSheetDirect(SpriteSheet(kSprIntroCastle), static_cast<float>(Trunc(_xview)), 0.0f, 0);
   _castlebrem->Draw();
   if (_xview < 0.0f) {
     _xview += kCastleStep;

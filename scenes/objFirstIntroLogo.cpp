@@ -3,7 +3,6 @@
 #include "core/LayerImage.h"
 #include "core/ResourceManager.h"
 #include "platform/Graphics.h"
-#include "scenes/objSceneDraw.h"
 
 namespace {
 constexpr float kLogoWidth = 119.0f;
@@ -12,9 +11,9 @@ constexpr float kUnfoldStep = 4.0f;
 }  // namespace
 
 objFirstIntroLogo::objFirstIntroLogo()
-    : _sprite(SceneSheet(kSprLogoDefault)),
-      _sprite2(SceneSheet(kSprLogos)),
-      _nutsprite(SceneSheet(kSprIntroLogoNut)) {}
+    : _sprite(SpriteSheet(kSprLogoDefault)),
+      _sprite2(SpriteSheet(kSprLogos)),
+      _nutsprite(SpriteSheet(kSprIntroLogoNut)) {}
 
 int objFirstIntroLogo::Initialize() {
   _initialized = 1;

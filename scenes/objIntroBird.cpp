@@ -2,7 +2,6 @@
 
 #include "core/LayerImage.h"
 #include "core/ResourceManager.h"
-#include "scenes/objSceneDraw.h"
 
 namespace {
 constexpr int kFlyLeft = 3;
@@ -11,7 +10,7 @@ constexpr float kSink = 0.025f;
 constexpr float kWingStep = 0.4f;
 }  // namespace
 
-objIntroBird::objIntroBird() : _sprite(SceneSheet(kSprIntroBirds)) {}
+objIntroBird::objIntroBird() : _sprite(SpriteSheet(kSprIntroBirds)) {}
 
 int objIntroBird::Draw() {
   if (Trunc(_frame) > kLastWingFrame) _frame = 0.0f;

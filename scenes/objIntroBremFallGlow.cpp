@@ -2,13 +2,12 @@
 
 #include "core/LayerImage.h"
 #include "core/ResourceManager.h"
-#include "scenes/objSceneDraw.h"
 
 namespace {
 constexpr int kDimFrame = 3;
 }  // namespace
 
-objIntroBremFallGlow::objIntroBremFallGlow() : _sprite(SceneSheet(kSprIntroGlow2)) {}
+objIntroBremFallGlow::objIntroBremFallGlow() : _sprite(SpriteSheet(kSprIntroGlow2)) {}
 
 int objIntroBremFallGlow::Draw() {
   if (_bremframe >= 0 && _bremframe <= 3) {

@@ -2,10 +2,9 @@
 
 #include "core/LayerImage.h"
 #include "core/ResourceManager.h"
-#include "scenes/objSceneDraw.h"
 
 objIntroBremGlow::objIntroBremGlow()
-    : _sprite(SceneSheet(kSprIntroGlow2)), _animation(std::make_shared<Animation>()) {}
+    : _sprite(SpriteSheet(kSprIntroGlow2)), _animation(std::make_shared<Animation>()) {}
 
 int objIntroBremGlow::Initialize() {
   if (_initialized == 1) return 0;

@@ -2,15 +2,14 @@
 
 #include "core/LayerImage.h"
 #include "core/ResourceManager.h"
-#include "scenes/objSceneDraw.h"
 
 namespace {
 constexpr int kGlowInset = 8;  // the 32 x 32 glow is centred on the 16 x 16 piece
 }  // namespace
 
 objIntroOrvantis::objIntroOrvantis()
-    : _sprite(SceneSheet(kSprOrvantis)),
-      _glowsprite(SceneSheet(kSprIntroGlow)),
+    : _sprite(SpriteSheet(kSprOrvantis)),
+      _glowsprite(SpriteSheet(kSprIntroGlow)),
       _animation(std::make_shared<Animation>()),
       _animation2(std::make_shared<Animation>()) {}
 

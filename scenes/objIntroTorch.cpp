@@ -2,7 +2,6 @@
 
 #include "core/LayerImage.h"
 #include "core/ResourceManager.h"
-#include "scenes/objSceneDraw.h"
 
 namespace {
 constexpr float kFirstRowY = 120.0f;
@@ -12,7 +11,7 @@ constexpr int kRows = 3;
 }  // namespace
 
 objIntroTorch::objIntroTorch()
-    : _image(SceneSheet(kSprIntroTorch)), _animation(std::make_shared<Animation>()) {}
+    : _image(SpriteSheet(kSprIntroTorch)), _animation(std::make_shared<Animation>()) {}
 
 int objIntroTorch::Initialize() {
   if (_initialized == 1) return 0;

@@ -14,11 +14,11 @@ int objMountainView::Draw() {
   platform::DrawRect(0.0f, 0.0f, static_cast<float>(kScreenWidth),
                      static_cast<float>(kScreenHeight));
   platform::SetColor(255, 255, 255);
-  DrawSheetDirect(SceneSheet(kSprIntroMoon), 52.0f, static_cast<float>(Trunc(_yview / 8.0f) + 24),
+  DrawSheetDirect(SpriteSheet(kSprIntroMoon), 52.0f, static_cast<float>(Trunc(_yview / 8.0f) + 24),
                   0);
-  DrawSheetDirect(SceneSheet(kSprIntroBackClouds), 0.0f,
+  DrawSheetDirect(SpriteSheet(kSprIntroBackClouds), 0.0f,
                   static_cast<float>(Trunc(_yview / 4.0f) - 16), 0);
   _bremhorse->Draw();
-  DrawSheetDirect(SceneSheet(kSprIntroBack), 0.0f, static_cast<float>(Trunc(_yview)), 0);
+  DrawSheetDirect(SpriteSheet(kSprIntroBack), 0.0f, static_cast<float>(Trunc(_yview)), 0);
   return 0;
 }

@@ -2,10 +2,9 @@
 
 #include "core/LayerImage.h"
 #include "core/ResourceManager.h"
-#include "scenes/objSceneDraw.h"
 
 objSecondIntroBackdrop::objSecondIntroBackdrop()
-    : _image(SceneSheet(kSprIntroOrvantisRoom)), _torch(std::make_shared<objIntroTorch>()) {}
+    : _image(SpriteSheet(kSprIntroOrvantisRoom)), _torch(std::make_shared<objIntroTorch>()) {}
 
 int objSecondIntroBackdrop::Initialize() {
   _x = 0.0f;

@@ -2,13 +2,12 @@
 
 #include "core/LayerImage.h"
 #include "core/ResourceManager.h"
-#include "scenes/objSceneDraw.h"
 
 namespace {
 constexpr int kToggleAt = 39;
 }  // namespace
 
-objStartButton::objStartButton() : _sprite(SceneSheet(kSprPressStart)) {}
+objStartButton::objStartButton() : _sprite(SpriteSheet(kSprPressStart)) {}
 
 int objStartButton::Initialize() {
   _initialized = 1;

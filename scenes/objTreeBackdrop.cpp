@@ -3,7 +3,6 @@
 #include "core/LayerImage.h"
 #include "core/ResourceManager.h"
 #include "scenes/objIntroBird.h"
-#include "scenes/objSceneDraw.h"
 
 namespace {
 
@@ -28,8 +27,8 @@ constexpr BirdStart kBirds[] = {
 }  // namespace
 
 objTreeBackdrop::objTreeBackdrop()
-    : _image(SceneSheet(kSprIntroTree)),
-      _cloudsprite(SceneSheet(kSprIntroTitleClouds)),
+    : _image(SpriteSheet(kSprIntroTree)),
+      _cloudsprite(SpriteSheet(kSprIntroTitleClouds)),
       _birdlist(std::make_shared<ObjectList>()) {}
 
 int objTreeBackdrop::CreateBird(float x, float y, int dir) {

@@ -65,6 +65,10 @@ int Map::oreCreateTiles(int room, int lastcol, int lastrow, int xoff, int yoff) 
   return 0;
 }
 
+int Map::LoadRoom(int room) {
+  return oreCreateTiles(room, kRoomFileColumns - 1, kRoomFileRows - 1, 0, 0);
+}
+
 int Map::oreCreateObjects(int room, int lastcol, int lastrow, int xoff, int yoff) {
   Room* target = RoomAt(room);
   if (target == nullptr) return 0;
@@ -99,7 +103,7 @@ void InitializeStartMap() {
 }
 
 void LoadStartRoom(int room) {
-  gCurrentMap->oreCreateTiles(room, 14, 10, 0, 0);
+  gCurrentMap->LoadRoom(room);
 }
 
 void DrawCurrentRoom() {

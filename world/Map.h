@@ -16,6 +16,9 @@ class Map : public Object {
   // Builds room `room` from its files unless it is built already, places
   // its characters and initializes it. A number outside 0 to 255 is ignored.
   int oreCreateTiles(int room, int lastcol, int lastrow, int xoff, int yoff);
+  // oreCreateTiles over the room files' whole grid at offset (0, 0): the way
+  // every part of the game builds a room.
+  int LoadRoom(int room);
   // Places the characters of the room's object file (none when it is missing).
   int oreCreateObjects(int room, int lastcol, int lastrow, int xoff, int yoff);
 

@@ -73,7 +73,7 @@ void Swap(SinScreen& sin) {
   gCurrentRoom = gTargetRoom;
   map->Initialize();
   gCurrentTileset = gResources->_tiles[2];
-  map->oreCreateTiles(gCurrentRoom, 14, 10, 0, 0);
+  map->LoadRoom(gCurrentRoom);
   gFade = 1.0f;
 }
 

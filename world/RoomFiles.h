@@ -11,7 +11,7 @@
 constexpr int kRoomFileColumns = 15;
 constexpr int kRoomFileRows = 11;
 constexpr int kRoomCount = 256;  // room slots of a map
-constexpr int kMapWidthInRooms = 16;
+constexpr int kMapWidthInRooms = 16;  // the rooms above and below room n are n - 16 and n + 16
 
 // True for a room number that has a slot in a map (0 to 255).
 bool IsRoomNumber(int room);

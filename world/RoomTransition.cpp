@@ -1,9 +1,9 @@
 #include "world/RoomTransition.h"
 
 #include <string>
+#include <vector>
 
 #include "core/Globals.h"
-#include "core/State.h"
 #include "objects/Actor.h"
 #include "objects/Brem.h"
 #include "objects/NPC.h"
@@ -18,26 +18,51 @@ constexpr float kSidewaysDistance = 160.0f;
 constexpr float kVerticalDistance = 128.0f;
 constexpr float kRoomStep = 4.0f;
 
-enum class ScrollDirection { kNone, kRight, kLeft, kDown, kUp };
+enum class Axis { kX, kY };
 
-ScrollDirection DirectionOf(int target) {
-  if (target == gCurrentRoom + 1) return ScrollDirection::kRight;
-  if (target == gCurrentRoom - 1) return ScrollDirection::kLeft;
-  if (target == gCurrentRoom + 16) return ScrollDirection::kDown;
-  if (target == gCurrentRoom - 16) return ScrollDirection::kUp;
-  return ScrollDirection::kNone;
+// One direction of the scroll. The rooms and the heroes move the same way
+// along the axis: toward smaller coordinates (sense -1) when the scroll goes
+// right or down, toward larger ones (+1) when it goes left or up.
+struct ScrollRow {
+  int target;         // the target room's number minus the current one
+  Axis axis;          // the room offset and the hero coordinate that change
+  float sense;        // -1 or +1, the way rooms and heroes move along the axis
+  float distance;     // how far the current room moves before the scroll ends
+  float heroStep;     // how far a hero short of its end value moves per moving frame
+  float heroEnd;      // the hero coordinate at the end: the edge it enters by
+  bool heroBackStep;  // a hero short of its end value is first moved one step
+                      // back on the first moving frame (the step then takes it back)
+};
+
+// Looked up in this order. The incoming room starts one room step beyond
+// the distance, on the side the rooms move away from.
+constexpr ScrollRow kScrollRows[] = {
+    // target          axis      sense  distance           hero step  hero end  back step
+    {+1,                Axis::kX, -1.0f, kSidewaysDistance, 3.6f,      1.0f,     false},  // right
+    {-1,                Axis::kX, +1.0f, kSidewaysDistance, 3.8f,      144.0f,   false},  // left
+    {+kMapWidthInRooms, Axis::kY, -1.0f, kVerticalDistance, 3.6f,      16.0f,    true},   // down
+    {-kMapWidthInRooms, Axis::kY, +1.0f, kVerticalDistance, 3.6f,      128.0f,   false},  // up
+};
+
+// The row of a scroll from `current` to `target`, or nullptr when the target
+// is not one of its four neighbours.
+const ScrollRow* RowOf(int current, int target) {
+  for (const ScrollRow& row : kScrollRows) {
+    if (target == current + row.target) return &row;
+  }
+  return nullptr;
 }
 
-template <class Fn>
-void ForEachHero(Fn&& fn) {
-  if (!gCurrentState) return;
-  for (const auto& hero : gCurrentState->_objects->All<actBrem>()) fn(*hero);
+float& OffsetAlong(Axis axis, Room& room) {
+  return axis == Axis::kX ? room._xoffset : room._yoffset;
 }
 
-void SetActorsActive(int active) {
-  if (!gCurrentState) return;
-  gCurrentState->_objects->ForEach<Actor>(
-      [active](const std::shared_ptr<Actor>& actor) { actor->_active = active; });
+float& CoordinateAlong(Axis axis, actBrem& hero) {
+  return axis == Axis::kX ? hero._x : hero._y;
+}
+
+bool ShortOfEnd(const ScrollRow& row, float coordinate) {
+  return row.sense * coordinate < row.sense * row.heroEnd;
 }
 
 }  // namespace
@@ -51,10 +76,17 @@ int BeginRoomTransition(int target) {
                        " on the map.");
     return 0;
   }
-  SetActorsActive(0);
+  if (RowOf(gCurrentRoom, target) == nullptr) {
+    // The scroll only knows the four neighbours: any other target would
+    // never reach its end, and the actors would stay frozen.
+    platform::DebugLog("Room transition ignored: room " + std::to_string(target) +
+                       " is not a neighbour of room " + std::to_string(gCurrentRoom) + ".");
+    return 0;
+  }
+  DeactivateActors();
   gStartDelay = 8;
   gTargetRoom = target;
-  gCurrentMap->oreCreateTiles(target, 14, 10, 0, 0);
+  gCurrentMap->LoadRoom(target);
   gIncomingRoom = gCurrentMap->_rooms[static_cast<size_t>(target)];
   gItemLock = 1;
   gScrollFlag = 1;
@@ -67,78 +99,45 @@ int Room::Transition() {
     --gStartDelay;
     return 0;
   }
+  const ScrollRow* row = RowOf(gCurrentRoom, gTargetRoom);
+  if (row == nullptr) {
+    // The current room changed under the scroll: finish it rather than
+    // scroll on for ever.
+    EndRoomTransition();
+    return 0;
+  }
   Room* incoming = gIncomingRoom.get();
-  const ScrollDirection direction = DirectionOf(gTargetRoom);
+  const std::vector<BremPtr> heroes = CurrentHeroes();
   if (gFirstFrameFlag == 0 && incoming != nullptr) {
-    switch (direction) {
-      case ScrollDirection::kRight: incoming->_xoffset = kSidewaysDistance + kRoomStep; break;
-      case ScrollDirection::kLeft: incoming->_xoffset = -(kSidewaysDistance + kRoomStep); break;
-      case ScrollDirection::kDown:
-        incoming->_yoffset = kVerticalDistance + kRoomStep;
-        ForEachHero([](actBrem& hero) {
-          if (hero._y > 16.0f) hero._y += 3.6f;
-        });
-        break;
-      case ScrollDirection::kUp: incoming->_yoffset = -(kVerticalDistance + kRoomStep); break;
-      case ScrollDirection::kNone: break;
+    OffsetAlong(row->axis, *incoming) = -row->sense * (row->distance + kRoomStep);
+    if (row->heroBackStep) {
+      for (const BremPtr& hero : heroes) {
+        float& coordinate = CoordinateAlong(row->axis, *hero);
+        if (ShortOfEnd(*row, coordinate)) coordinate -= row->sense * row->heroStep;
+      }
     }
     gFirstFrameFlag = 1;
   }
 
-  bool ended = false;
-  switch (direction) {
-    case ScrollDirection::kRight: ended = -_xoffset >= kSidewaysDistance; break;
-    case ScrollDirection::kLeft: ended = _xoffset >= kSidewaysDistance; break;
-    case ScrollDirection::kDown: ended = -_yoffset >= kVerticalDistance; break;
-    case ScrollDirection::kUp: ended = _yoffset >= kVerticalDistance; break;
-    case ScrollDirection::kNone: break;
-  }
-  if (ended) {
-    ForEachHero([direction](actBrem& hero) {
-      switch (direction) {
-        case ScrollDirection::kRight: hero._x = 1.0f; break;
-        case ScrollDirection::kLeft: hero._x = 144.0f; break;
-        case ScrollDirection::kDown: hero._y = 16.0f; break;
-        case ScrollDirection::kUp: hero._y = 128.0f; break;
-        case ScrollDirection::kNone: break;
-      }
-    });
+  if (row->sense * OffsetAlong(row->axis, *this) >= row->distance) {
+    for (const BremPtr& hero : heroes) CoordinateAlong(row->axis, *hero) = row->heroEnd;
     EndRoomTransition();
     return 0;
   }
 
-  float dx = 0.0f;
-  float dy = 0.0f;
-  switch (direction) {
-    case ScrollDirection::kRight: dx = -kRoomStep; break;
-    case ScrollDirection::kLeft: dx = kRoomStep; break;
-    case ScrollDirection::kDown: dy = -kRoomStep; break;
-    case ScrollDirection::kUp: dy = kRoomStep; break;
-    case ScrollDirection::kNone: break;
-  }
+  const float step = row->sense * kRoomStep;
+  const float dx = row->axis == Axis::kX ? step : 0.0f;
+  const float dy = row->axis == Axis::kY ? step : 0.0f;
   _xoffset += dx;
   _yoffset += dy;
   if (incoming != nullptr) {
     incoming->_xoffset += dx;
     incoming->_yoffset += dy;
   }
-  ForEachHero([direction](actBrem& hero) {
-    switch (direction) {
-      case ScrollDirection::kRight:
-        if (hero._x > 1.0f) hero._x -= 3.6f;
-        break;
-      case ScrollDirection::kLeft:
-        if (hero._x < 144.0f) hero._x += 3.8f;
-        break;
-      case ScrollDirection::kDown:
-        if (hero._y > 16.0f) hero._y -= 3.6f;
-        break;
-      case ScrollDirection::kUp:
-        if (hero._y < 128.0f) hero._y += 3.6f;
-        break;
-      case ScrollDirection::kNone: break;
-    }
-  });
+  for (const BremPtr& hero : heroes) {
+    float& coordinate = CoordinateAlong(row->axis, *hero);
+    if (ShortOfEnd(*row, coordinate)) coordinate += row->sense * row->heroStep;
+  }
   DrawTransitionRoom();
   return 0;
 }
@@ -162,14 +161,14 @@ int EndRoomTransition() {
     leaving->_yoffset = 0.0f;
   }
   gCurrentRoom = gTargetRoom;
-  if (gCurrentMap) gCurrentMap->oreCreateTiles(gCurrentRoom, 14, 10, 0, 0);
+  if (gCurrentMap) gCurrentMap->LoadRoom(gCurrentRoom);
   if (Room* arrived = CurrentRoom()) {
     arrived->_xoffset = 0.0f;
     arrived->_yoffset = 0.0f;
   }
   DrawTransitionRoom();
   gTargetRoom = 0;
-  SetActorsActive(1);
+  ActivateActors();
   gIncomingRoom.reset();
   gScrollFlag = 0;
   gFirstFrameFlag = 0;

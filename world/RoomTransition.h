@@ -3,8 +3,9 @@
 // the heroes are carried to the edge they enter by.
 #pragma once
 
-// Starts a scroll to `target` (ignored while one runs, and for a number
-// with no room slot). Freezes the actors and builds the target room.
+// Starts a scroll to `target`, one of the four neighbours of the current
+// room (ignored while one runs, for a number with no room slot and for any
+// other room). Freezes the actors and builds the target room.
 int BeginRoomTransition(int target);
 // Finishes the scroll: the target becomes the current room.
 int EndRoomTransition();

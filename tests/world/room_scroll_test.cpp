@@ -161,6 +161,44 @@ TEST_F(RoomScrollTest, RequestForARoomOffTheGridIsIgnored) {
   }
 }
 
+TEST_F(RoomScrollTest, RequestForARoomThatIsNotANeighbourIsIgnored) {
+  // Itself, two rooms away on either axis, a diagonal neighbour, room 0.
+  for (int target : {194, 196, 192, 226, 162, 211, 0}) {
+    std::vector<std::string> log;
+    platform::SetDebugLogSink([&log](std::string_view line) { log.emplace_back(line); });
+    BeginRoomTransition(target);
+    platform::SetDebugLogSink({});
+    EXPECT_EQ(gScrollFlag, 0) << target;
+    EXPECT_EQ(gItemLock, 0) << target;
+    EXPECT_EQ(hero_->_active, 1) << target;
+    EXPECT_EQ(gTargetRoom, 0) << target;
+    EXPECT_EQ(gIncomingRoom, nullptr) << target;
+    if (target != 194) {
+      EXPECT_EQ(gCurrentMap->RoomAt(target), nullptr) << target;  // not built either
+    }
+    EXPECT_EQ(log, std::vector<std::string>{"Room transition ignored: room " +
+                                            std::to_string(target) +
+                                            " is not a neighbour of room 194."});
+    DrawFrame();
+    EXPECT_EQ(gCurrentRoom, 194);
+  }
+  // A neighbour is still accepted afterwards.
+  BeginRoomTransition(195);
+  for (int frame = 1; frame <= 49; ++frame) DrawFrame();
+  EXPECT_EQ(gCurrentRoom, 195);
+}
+
+TEST_F(RoomScrollTest, ScrollWhoseCurrentRoomChangedUnderItEndsInsteadOfRunningOn) {
+  BeginRoomTransition(195);
+  for (int frame = 1; frame <= 10; ++frame) DrawFrame();
+  gCurrentRoom = 210;  // 195 is no neighbour of it
+  CurrentRoom()->Transition();
+  EXPECT_EQ(gScrollFlag, 0);
+  EXPECT_EQ(gCurrentRoom, 195);
+  EXPECT_EQ(hero_->_active, 1);
+  EXPECT_EQ(gItemLock, 0);
+}
+
 TEST_F(RoomScrollTest, RoomLeftLosesItsPickupsAndKeepsItsCharacters) {
   Room* leaving = CurrentRoom();
   auto npc = CreateNPC(1, 32, 48);
