@@ -69,7 +69,6 @@ bool ShortOfEnd(const ScrollRow& row, float coordinate) {
 
 int BeginRoomTransition(int target) {
   if (gScrollFlag == 1) return 0;
-  if (!gCurrentMap) return 0;
   if (!IsRoomNumber(target)) {
     // A neighbour above the grid's first row or below its last has no slot.
     platform::DebugLog("Room transition ignored: no room " + std::to_string(target) +
@@ -161,7 +160,7 @@ int EndRoomTransition() {
     leaving->_yoffset = 0.0f;
   }
   gCurrentRoom = gTargetRoom;
-  if (gCurrentMap) gCurrentMap->LoadRoom(gCurrentRoom);
+  gCurrentMap->LoadRoom(gCurrentRoom);
   if (Room* arrived = CurrentRoom()) {
     arrived->_xoffset = 0.0f;
     arrived->_yoffset = 0.0f;
