@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -166,17 +167,28 @@ Step DecodeUntil(VorbisSource& source, Sound& sound, int channels, size_t& ready
 }
 
 // Loads a sound on its own thread, or decodes it again from the start;
-// destroying it stops the thread first.
+// destroying it stops the thread first. The load (the checks and the first
+// frames) runs once, on the thread or on a caller that waits for it first.
 class OggProducer : public SoundProducer {
  public:
   OggProducer(std::shared_ptr<const OggFile> file, Sound* sound, std::string name, bool loading, bool logFailure)
-      : file_(std::move(file)), sound_(sound), name_(std::move(name)), loading_(loading), logFailure_(logFailure) {
+      : source_(std::make_unique<VorbisSource>(file)),
+        file_(std::move(file)),
+        sound_(sound),
+        name_(std::move(name)),
+        loading_(loading),
+        logFailure_(logFailure) {
     thread_ = std::thread([this] { Run(); });
   }
 
   ~OggProducer() override {
     cancel_.store(true, std::memory_order_relaxed);
     thread_.join();
+  }
+
+  void LoadHere() override {
+    std::lock_guard lock(loadMutex_);
+    LoadOnce();
   }
 
  private:
@@ -188,26 +200,26 @@ class OggProducer : public SoundProducer {
 
   // The checks and the first frames, which settle the sound; false when it
   // failed or is complete already.
-  bool Load(VorbisSource& source, size_t& ready) {
+  bool Load() {
     std::string error;
     Delay();
     if (!CheckOggPages(file_->data, file_->size, &error)) return Fail(error);
-    if (int opened = source.Open(); opened != 0) return Fail(DecoderError(opened));
+    if (int opened = source_->Open(); opened != 0) return Fail(DecoderError(opened));
     long rate = 0;
     size_t frames = 0;
-    if (!ReadFormat(source, &channels_, &rate, &frames, &error)) return Fail(error);
+    if (!ReadFormat(*source_, &channels_, &rate, &frames, &error)) return Fail(error);
     sound_->Settle(channels_, static_cast<int>(rate), frames);
-    Step step =
-        DecodeUntil(source, *sound_, channels_, ready, std::min(frames, kOggFramesDecodedAtLoad), cancel_, &error);
+    Step step = DecodeUntil(*source_, *sound_, channels_, ready_, std::min(frames, kOggFramesDecodedAtLoad), cancel_,
+                            &error);
     if (step == Step::kError) return Fail(error);
     if (step == Step::kCancelled) {
       // The sound is being destroyed: nobody waits for a reason.
       sound_->Fail("loading cancelled");
       return false;
     }
-    if (step == Step::kEnd || ready == frames) {
-      if (ready == 0) return Fail("no samples");
-      sound_->EndAt(ready);
+    if (step == Step::kEnd || ready_ == frames) {
+      if (ready_ == 0) return Fail("no samples");
+      sound_->EndAt(ready_);
       sound_->MarkReady();
       sound_->FinishProducing();
       return false;
@@ -216,36 +228,55 @@ class OggProducer : public SoundProducer {
     return true;
   }
 
-  void Run() {
-    // Decoding again only ever follows a load that settled the format.
-    if (!loading_) channels_ = sound_->Channels();
-    VorbisSource source(file_);
-    size_t ready = 0;
-    if (loading_) {
-      if (!Load(source, ready)) return;
-    } else if (int opened = source.Open(); opened != 0) {
+  // Decoding again only ever follows a load that settled the format.
+  bool OpenAgain() {
+    channels_ = sound_->Channels();
+    if (int opened = source_->Open(); opened != 0) {
       PostAudioLog("LoadSound: " + name_ + ": " + DecoderError(opened) + " when decoding again");
       sound_->EndAt(0);
       sound_->FinishProducing();
-      return;
+      return false;
     }
-    std::string error;
-    Step step = DecodeUntil(source, *sound_, channels_, ready, sound_->Capacity(), cancel_, &error);
-    if (step == Step::kCancelled) return;
-    if (step == Step::kError) {
-      PostAudioLog("LoadSound: " + name_ + ": " + error + " after " + std::to_string(ready) +
-                   " frames; the sound ends there");
-    }
-    if (ready < sound_->Capacity()) sound_->EndAt(ready);
-    sound_->FinishProducing();
+    return true;
   }
 
+  // Under loadMutex_.
+  void LoadOnce() {
+    if (loadDone_) return;
+    decodeAhead_ = loading_ ? Load() : OpenAgain();
+    loadDone_ = true;
+  }
+
+  void Run() {
+    {
+      std::lock_guard lock(loadMutex_);
+      LoadOnce();
+    }
+    if (!decodeAhead_) return;
+    std::string error;
+    Step step = DecodeUntil(*source_, *sound_, channels_, ready_, sound_->Capacity(), cancel_, &error);
+    if (step == Step::kCancelled) return;
+    if (step == Step::kError) {
+      PostAudioLog("LoadSound: " + name_ + ": " + error + " after " + std::to_string(ready_) +
+                   " frames; the sound ends there");
+    }
+    if (ready_ < sound_->Capacity()) sound_->EndAt(ready_);
+    sound_->FinishProducing();
+    // The decoder's memory is no longer needed once every frame is out.
+    source_.reset();
+  }
+
+  std::unique_ptr<VorbisSource> source_;
   std::shared_ptr<const OggFile> file_;
   Sound* sound_;
   std::string name_;
   bool loading_;
   bool logFailure_;
   int channels_ = 0;
+  size_t ready_ = 0;
+  std::mutex loadMutex_;
+  bool loadDone_ = false;
+  bool decodeAhead_ = false;
   std::atomic<bool> cancel_{false};
   std::thread thread_;
 };

@@ -48,6 +48,7 @@ void Sound::MakeBlockTable(size_t capacityFrames) {
 
 bool Sound::WaitLoaded() const {
   if (outcome_.load(std::memory_order_acquire) == Outcome::kLoading) {
+    if (producer_) producer_->LoadHere();
     std::unique_lock lock(waitMutex_);
     changed_.wait(lock, [this] { return outcome_.load(std::memory_order_acquire) != Outcome::kLoading; });
   }

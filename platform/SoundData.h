@@ -31,6 +31,9 @@ namespace platform {
 class SoundProducer {
  public:
   virtual ~SoundProducer() = default;
+  // Called by a thread about to wait for the sound to settle: a producer
+  // whose own thread has not begun may do that work on the caller's.
+  virtual void LoadHere() {}
 };
 
 class Sound;
@@ -54,7 +57,8 @@ class Sound {
 
   // Where loading stands, without waiting.
   Outcome LoadOutcome() const { return outcome_.load(std::memory_order_acquire); }
-  // Waits until loading has settled; true when the sound is ready to play.
+  // Waits until loading has settled (main thread; the load may run on it);
+  // true when the sound is ready to play.
   bool WaitLoaded() const;
   // Why the load failed (set before the failure is settled).
   const std::string& Error() const { return error_; }
