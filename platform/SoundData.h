@@ -131,7 +131,7 @@ class Sound {
   void EndPlay();
 
  private:
-  static constexpr size_t kBlockShift = 15;
+  static constexpr size_t kBlockShift = 14;
   static constexpr size_t kBlockFrames = size_t{1} << kBlockShift;
   static constexpr size_t kBlockMask = kBlockFrames - 1;
 
