@@ -1,6 +1,6 @@
-// Sound loading and mixing costs: how long LoadSound keeps the caller
-// waiting for a music track (the frame loop has 16 ms per frame), how long
-// the whole decode takes, and what mixing one device buffer costs.
+// Sound loading and mixing costs: how long LoadSound and PlaySound keep the
+// caller waiting for a music track (the frame loop has 16 ms per frame), how
+// long the whole decode takes, and what mixing one device buffer costs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -37,8 +37,9 @@ void WaitUntilDecoded(const platform::Sound& sound) {
   while (sound.Ready() < sound.Length()) std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
-// What the caller of LoadSound waits for: reading, page check, headers and
-// the first packets.
+// What the caller of LoadSound waits for (the rest runs on the decoder's
+// thread). Each iteration waits for the decode outside the timing, so the
+// count is fixed.
 void BM_LoadMusicTrack(benchmark::State& state) {
   const std::string& location = ThirtySecondTrack();
   if (location.empty()) {
@@ -54,7 +55,7 @@ void BM_LoadMusicTrack(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_LoadMusicTrack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMusicTrack)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // Until every frame is decoded.
 void BM_DecodeMusicTrackCompletely(benchmark::State& state) {
@@ -71,8 +72,10 @@ void BM_DecodeMusicTrackCompletely(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeMusicTrackCompletely)->Unit(benchmark::kMillisecond);
 
-// Each embedded music track (when the build has them): the caller's wait.
-void BM_LoadEmbeddedMusic(benchmark::State& state) {
+// Each embedded music track (when the build has them): what a pass that
+// loads and starts it waits for. Argument 0: the window's mixer, which waits
+// for nothing; 1: the runner's frame clock, which waits for the load.
+void BM_LoadAndPlayEmbeddedMusic(benchmark::State& state) {
   platform::RegisterEmbeddedFiles();
   std::vector<std::string> tracks;
   for (const std::string& name : platform::EmbeddedFileNames())
@@ -81,18 +84,22 @@ void BM_LoadEmbeddedMusic(benchmark::State& state) {
     state.SkipWithError("no embedded music");
     return;
   }
+  platform::TheMixer().SetWaitForDecoding(state.range(0) != 0);
   for (auto _ : state) {
     for (const std::string& track : tracks) {
       SoundPtr sound = platform::LoadSound(track, true);
+      platform::ChannelPtr channel = platform::PlaySound(sound);
       state.PauseTiming();
       if (sound) WaitUntilDecoded(*sound);
+      platform::StopChannel(channel);
       sound.reset();
       state.ResumeTiming();
     }
   }
+  platform::TheMixer().SetWaitForDecoding(false);
   state.counters["tracks"] = static_cast<double>(tracks.size());
 }
-BENCHMARK(BM_LoadEmbeddedMusic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndPlayEmbeddedMusic)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // One 1024-frame device buffer with `range(0)` channels playing, half of
 // them resampled.

@@ -56,6 +56,7 @@ bool InitAudioAndOpen() {
 
 void StartAudio(bool useDevice) {
   StopAudio();
+  TheMixer().SetWaitForDecoding(!useDevice);
   if (!useDevice) return;
   if (InitAudioAndOpen()) return;
   DebugLog(std::string("StartAudio: no audio device (") + SDL_GetError() + "); trying the dummy driver");

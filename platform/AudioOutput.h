@@ -6,7 +6,9 @@ namespace platform {
 
 // Starts mixing. With useDevice, opens an SDL audio device and mixes on its
 // callback; when no device opens (not even SDL's dummy driver) the game goes
-// on silently with the frame clock below. Without useDevice, only the clock.
+// on silently with the frame clock below. Without useDevice, only the clock,
+// and the mixer waits for sounds being loaded and decoded (see Mixer.h), so
+// that a run depends only on its passes.
 void StartAudio(bool useDevice);
 void StopAudio();
 

@@ -21,11 +21,21 @@ Mixer& TheMixer() {
   return *mixer;
 }
 
+Mixer::Released::~Released() {
+  for (const SoundPtr& sound : sounds) {
+    if (sound) sound->EndPlay();
+  }
+}
+
 ChannelPtr Mixer::Alloc() { return std::make_shared<Channel>(); }
 
 ChannelPtr Mixer::Play(const SoundPtr& sound, const ChannelPtr& channel) {
   if (!sound) return channel;
+  if (WaitsForDecoding()) sound->WaitLoaded();
+  // A failed load plays nothing, as no sound at all.
+  if (sound->LoadOutcome() == Sound::Outcome::kFailed) return channel;
   Released released;
+  sound->BeginPlay();
   ChannelPtr target;
   {
     std::lock_guard lock(mutex_);
@@ -59,7 +69,22 @@ void Mixer::Stop(const ChannelPtr& channel) {
 
 bool Mixer::Playing(const ChannelPtr& channel) {
   if (!channel) return false;
+  // A sound still being loaded is waited for (without the mutex, which the
+  // device's thread needs), so a load that fails never shows as playing.
+  SoundPtr loading;
+  {
+    std::lock_guard lock(mutex_);
+    if (channel->state == Channel::State::kPlaying && channel->sound &&
+        channel->sound->LoadOutcome() == Sound::Outcome::kLoading) {
+      loading = channel->sound;
+    }
+  }
+  if (loading) loading->WaitLoaded();
   std::lock_guard lock(mutex_);
+  if (channel->state == Channel::State::kPlaying && channel->sound &&
+      channel->sound->LoadOutcome() == Sound::Outcome::kFailed) {
+    channel->state = Channel::State::kStopped;
+  }
   return channel->state == Channel::State::kPlaying;
 }
 
@@ -107,8 +132,17 @@ void Mixer::Mix(int16_t* out, size_t frames) {
 
 void Mixer::MixChannel(Channel& channel, float* accumulator, size_t frames) {
   const Sound& sound = *channel.sound;
-  const size_t length = sound.Length();
-  const size_t ready = std::min(sound.Ready(), length);
+  const bool wait = WaitsForDecoding();
+  if (wait) sound.WaitLoaded();
+  switch (sound.LoadOutcome()) {
+    case Sound::Outcome::kLoading: return;
+    case Sound::Outcome::kFailed: channel.state = Channel::State::kStopped; return;
+    case Sound::Outcome::kReady: break;
+  }
+  size_t length = sound.Length();
+  size_t ready = std::min(sound.Ready(), length);
+  // A channel begins with the sound's first frame.
+  if (!wait && channel.position == 0.0 && ready == 0 && sound.Producing()) return;
   const bool loop = sound.Loop();
   const bool stereo = sound.Channels() == 2;
   const double step = static_cast<double>(channel.rate) * sound.SampleRate() / kOutputRate;
@@ -116,6 +150,13 @@ void Mixer::MixChannel(Channel& channel, float* accumulator, size_t frames) {
   double position = channel.position;
 
   for (size_t i = 0; i < frames; ++i) {
+    if (wait && position + 1.0 >= static_cast<double>(ready) && position < static_cast<double>(length) &&
+        sound.Producing()) {
+      // This frame and the next, for the interpolation below.
+      sound.WaitForFrame(std::min(static_cast<size_t>(position) + 1, length - 1));
+      length = sound.Length();
+      ready = std::min(sound.Ready(), length);
+    }
     if (position >= static_cast<double>(length)) {
       if (!loop || length == 0) {
         channel.state = Channel::State::kStopped;

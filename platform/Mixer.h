@@ -6,8 +6,16 @@
 // channel table and every channel's state, and is held only while a call
 // changes them or while one buffer is mixed. Sounds and channels are only
 // ever released on the calling (main) thread, never inside Mix.
+//
+// A sound still being loaded may be played: its channel waits, silent and
+// still, until the load settles, and stops should it fail. A channel also
+// waits at its start for the first decoded frames. With decoding waited for
+// (the frame clock of the headless runner), Play and Mix wait instead, for
+// the load and for every frame they mix, so what plays when never depends on
+// how fast the decoder runs.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -47,22 +55,28 @@ class Mixer {
   void SetVolume(const ChannelPtr& channel, float volume);
   void SetRate(const ChannelPtr& channel, float rate);
 
+  // Whether Play and Mix wait for loading and decoding (off by default).
+  void SetWaitForDecoding(bool on) { waitForDecoding_.store(on, std::memory_order_relaxed); }
+  bool WaitsForDecoding() const { return waitForDecoding_.load(std::memory_order_relaxed); }
+
   // Adds every playing channel into `out` (frames × 2 values, left then
   // right; overwritten) and advances them by `frames` output frames.
   void Mix(int16_t* out, size_t frames);
 
  private:
   // The table's stopped channels and their sounds, taken out to be released
-  // after the mutex is let go.
+  // after the mutex is let go; each sound is told that a channel let go.
   struct Released {
     std::vector<ChannelPtr> channels;
     std::vector<SoundPtr> sounds;
+    ~Released();
   };
   void TakeStopped(Released& released);
   void MixChannel(Channel& channel, float* accumulator, size_t frames);
 
   std::mutex mutex_;
   std::vector<ChannelPtr> table_;
+  std::atomic<bool> waitForDecoding_{false};
 };
 
 // The mixer behind the sound functions of Sound.h.

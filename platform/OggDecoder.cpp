@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -17,21 +18,29 @@ namespace platform {
 namespace {
 
 constexpr long kMaxSampleRate = 768000;
-// A longer stream is refused rather than given a buffer of that size.
+// A longer stream is refused rather than decoded.
 constexpr ogg_int64_t kMaxSeconds = 20 * 60;
 constexpr size_t kReadBytes = 4096;
 
+std::atomic<long long> gDelayMicroseconds{0};
+
+void Delay() {
+  long long us = gDelayMicroseconds.load(std::memory_order_relaxed);
+  if (us > 0) std::this_thread::sleep_for(std::chrono::microseconds(us));
+}
+
 // The file's bytes with a read position, for the decoder's callbacks.
 struct MemorySource {
-  std::vector<uint8_t> bytes;
+  const uint8_t* data = nullptr;
+  size_t size = 0;
   size_t pos = 0;
 };
 
 size_t ReadCallback(void* out, size_t size, size_t count, void* user) {
   auto* source = static_cast<MemorySource*>(user);
   if (size == 0) return 0;
-  size_t items = std::min(count, (source->bytes.size() - source->pos) / size);
-  std::memcpy(out, source->bytes.data() + source->pos, items * size);
+  size_t items = std::min(count, (source->size - source->pos) / size);
+  std::memcpy(out, source->data + source->pos, items * size);
   source->pos += items * size;
   return items;
 }
@@ -40,25 +49,14 @@ int SeekCallback(void* user, ogg_int64_t offset, int whence) {
   auto* source = static_cast<MemorySource*>(user);
   ogg_int64_t base = whence == SEEK_SET   ? 0
                      : whence == SEEK_CUR ? static_cast<ogg_int64_t>(source->pos)
-                                          : static_cast<ogg_int64_t>(source->bytes.size());
+                                          : static_cast<ogg_int64_t>(source->size);
   ogg_int64_t target = base + offset;
-  if (target < 0 || target > static_cast<ogg_int64_t>(source->bytes.size())) return -1;
+  if (target < 0 || target > static_cast<ogg_int64_t>(source->size)) return -1;
   source->pos = static_cast<size_t>(target);
   return 0;
 }
 
 long TellCallback(void* user) { return static_cast<long>(static_cast<MemorySource*>(user)->pos); }
-
-// An open decoder over bytes it owns; both stay at one address.
-struct VorbisSource {
-  MemorySource memory;
-  OggVorbis_File file{};
-  bool open = false;
-
-  ~VorbisSource() {
-    if (open) ov_clear(&file);
-  }
-};
 
 std::string DecoderError(long code) {
   switch (code) {
@@ -74,20 +72,88 @@ std::string DecoderError(long code) {
   }
 }
 
-enum class Step { kTargetReached, kEnd, kError };
+// An open decoder over the file's bytes; it stays at one address.
+struct VorbisSource {
+  std::shared_ptr<const OggFile> file;
+  MemorySource memory;
+  OggVorbis_File vorbis{};
+  bool open = false;
+
+  explicit VorbisSource(std::shared_ptr<const OggFile> f) : file(std::move(f)) {
+    memory.data = file->data;
+    memory.size = file->size;
+  }
+  ~VorbisSource() {
+    if (open) ov_clear(&vorbis);
+  }
+  // 0, or the decoder's error code.
+  int Open() {
+    ov_callbacks callbacks{ReadCallback, SeekCallback, nullptr, TellCallback};
+    int opened = ov_open_callbacks(&memory, &vorbis, nullptr, 0, callbacks);
+    open = opened == 0;
+    return opened;
+  }
+};
+
+// The stream's format and claimed length, or false with the reason.
+bool ReadFormat(VorbisSource& source, int* channels, long* rate, size_t* frames, std::string* error) {
+  // Every link of a chained file must share the first one's format.
+  vorbis_info* first = ov_info(&source.vorbis, 0);
+  if (!first || (first->channels != 1 && first->channels != 2) || first->rate <= 0 ||
+      first->rate > kMaxSampleRate) {
+    *error = "unsupported channel count or sample rate";
+    return false;
+  }
+  for (long link = 1; link < ov_streams(&source.vorbis); ++link) {
+    const vorbis_info* info = ov_info(&source.vorbis, static_cast<int>(link));
+    if (!info || info->channels != first->channels || info->rate != first->rate) {
+      *error = "chained streams of different formats";
+      return false;
+    }
+  }
+  ogg_int64_t total = ov_pcm_total(&source.vorbis, -1);
+  if (total < 0) {
+    *error = DecoderError(static_cast<long>(total));
+    return false;
+  }
+  if (total == 0) {
+    *error = "no samples";
+    return false;
+  }
+  if (total > first->rate * kMaxSeconds) {
+    *error = "longer than " + std::to_string(kMaxSeconds) + " seconds";
+    return false;
+  }
+  // No packet gives more than half a long block of frames, and every one
+  // takes at least a byte of the file.
+  const ogg_int64_t perPacket = std::max(1, vorbis_info_blocksize(first, 1) / 2);
+  const ogg_int64_t most = static_cast<ogg_int64_t>(source.memory.size) * perPacket;
+  if (total > most) {
+    *error = "claims " + std::to_string(total) + " frames; a file of " + std::to_string(source.memory.size) +
+             " bytes holds at most " + std::to_string(most);
+    return false;
+  }
+  *channels = first->channels;
+  *rate = first->rate;
+  *frames = static_cast<size_t>(total);
+  return true;
+}
+
+enum class Step { kTargetReached, kEnd, kError, kCancelled };
 
 // Decodes into `sound` from frame `ready` on until `target` frames are
-// there, the stream ends or an error occurs. After every read `onRead` is
-// told the new count; it returns false to stop early.
-template <typename OnRead>
-Step DecodeUntil(VorbisSource& source, Sound& sound, size_t& ready, size_t target, std::string* error,
-                 OnRead onRead) {
-  const size_t frameBytes = static_cast<size_t>(sound.Channels()) * 2;
+// there, the stream ends, an error occurs or `cancel` is set. Every read is
+// published.
+Step DecodeUntil(VorbisSource& source, Sound& sound, int channels, size_t& ready, size_t target,
+                 const std::atomic<bool>& cancel, std::string* error) {
+  const size_t frameBytes = static_cast<size_t>(channels) * 2;
   const int bigEndian = std::endian::native == std::endian::big ? 1 : 0;
   while (ready < target) {
-    size_t want = std::min(kReadBytes, (target - ready) * frameBytes);
+    Delay();
+    if (cancel.load(std::memory_order_relaxed)) return Step::kCancelled;
+    size_t want = std::min({kReadBytes, sound.WritableFrames(ready) * frameBytes, (target - ready) * frameBytes});
     int link = 0;
-    long got = ov_read(&source.file, reinterpret_cast<char*>(sound.FrameData(ready)), static_cast<int>(want),
+    long got = ov_read(&source.vorbis, reinterpret_cast<char*>(sound.FrameData(ready)), static_cast<int>(want),
                        bigEndian, 2, 1, &link);
     if (got == 0) return Step::kEnd;
     if (got < 0) {
@@ -95,110 +161,157 @@ Step DecodeUntil(VorbisSource& source, Sound& sound, size_t& ready, size_t targe
       return Step::kError;
     }
     ready += static_cast<size_t>(got) / frameBytes;
-    if (!onRead(ready)) return Step::kTargetReached;
+    sound.Publish(ready);
   }
   return Step::kTargetReached;
 }
 
-// Decodes the rest of a sound on its own thread; destroying it stops the
-// thread first.
-class AheadDecoder : public SoundProducer {
+// Loads a sound on its own thread, or decodes it again from the start;
+// destroying it stops the thread first. The load (the checks and the first
+// frames) runs once, on the thread or on a caller that waits for it first.
+class OggProducer : public SoundProducer {
  public:
-  AheadDecoder(std::unique_ptr<VorbisSource> source, Sound* sound, size_t ready, std::string name)
-      : source_(std::move(source)), sound_(sound), ready_(ready), name_(std::move(name)) {
+  OggProducer(std::shared_ptr<const OggFile> file, Sound* sound, std::string name, bool loading, bool logFailure)
+      : source_(std::make_unique<VorbisSource>(file)),
+        file_(std::move(file)),
+        sound_(sound),
+        name_(std::move(name)),
+        loading_(loading),
+        logFailure_(logFailure) {
     thread_ = std::thread([this] { Run(); });
   }
 
-  ~AheadDecoder() override {
+  ~OggProducer() override {
     cancel_.store(true, std::memory_order_relaxed);
     thread_.join();
   }
 
+  void LoadHere() override {
+    std::lock_guard lock(loadMutex_);
+    LoadOnce();
+  }
+
  private:
-  void Run() {
+  bool Fail(const std::string& error) {
+    if (logFailure_) PostAudioLog("LoadSound: " + name_ + ": " + error);
+    sound_->Fail(error);
+    return false;
+  }
+
+  // The checks and the first frames, which settle the sound; false when it
+  // failed or is complete already.
+  bool Load() {
     std::string error;
-    Step step = DecodeUntil(*source_, *sound_, ready_, sound_->Capacity(), &error, [this](size_t ready) {
-      sound_->Publish(ready);
-      return !cancel_.load(std::memory_order_relaxed);
-    });
-    if (cancel_.load(std::memory_order_relaxed)) return;
+    Delay();
+    if (!CheckOggPages(file_->data, file_->size, &error)) return Fail(error);
+    if (int opened = source_->Open(); opened != 0) return Fail(DecoderError(opened));
+    long rate = 0;
+    size_t frames = 0;
+    if (!ReadFormat(*source_, &channels_, &rate, &frames, &error)) return Fail(error);
+    sound_->Settle(channels_, static_cast<int>(rate), frames);
+    Step step = DecodeUntil(*source_, *sound_, channels_, ready_, std::min(frames, kOggFramesDecodedAtLoad), cancel_,
+                            &error);
+    if (step == Step::kError) return Fail(error);
+    if (step == Step::kCancelled) {
+      // The sound is being destroyed: nobody waits for a reason.
+      sound_->Fail("loading cancelled");
+      return false;
+    }
+    if (step == Step::kEnd || ready_ == frames) {
+      if (ready_ == 0) return Fail("no samples");
+      sound_->EndAt(ready_);
+      sound_->MarkReady();
+      sound_->FinishProducing();
+      return false;
+    }
+    sound_->MarkReady();
+    return true;
+  }
+
+  // Decoding again only ever follows a load that settled the format.
+  bool OpenAgain() {
+    channels_ = sound_->Channels();
+    if (int opened = source_->Open(); opened != 0) {
+      PostAudioLog("LoadSound: " + name_ + ": " + DecoderError(opened) + " when decoding again");
+      sound_->EndAt(0);
+      sound_->FinishProducing();
+      return false;
+    }
+    return true;
+  }
+
+  // Under loadMutex_.
+  void LoadOnce() {
+    if (loadDone_) return;
+    decodeAhead_ = loading_ ? Load() : OpenAgain();
+    loadDone_ = true;
+  }
+
+  void Run() {
+    {
+      std::lock_guard lock(loadMutex_);
+      LoadOnce();
+    }
+    if (!decodeAhead_) return;
+    std::string error;
+    Step step = DecodeUntil(*source_, *sound_, channels_, ready_, sound_->Capacity(), cancel_, &error);
+    if (step == Step::kCancelled) return;
     if (step == Step::kError) {
       PostAudioLog("LoadSound: " + name_ + ": " + error + " after " + std::to_string(ready_) +
                    " frames; the sound ends there");
     }
     if (ready_ < sound_->Capacity()) sound_->EndAt(ready_);
+    sound_->FinishProducing();
     // The decoder's memory is no longer needed once every frame is out.
     source_.reset();
   }
 
   std::unique_ptr<VorbisSource> source_;
+  std::shared_ptr<const OggFile> file_;
   Sound* sound_;
-  size_t ready_;
   std::string name_;
+  bool loading_;
+  bool logFailure_;
+  int channels_ = 0;
+  size_t ready_ = 0;
+  std::mutex loadMutex_;
+  bool loadDone_ = false;
+  bool decodeAhead_ = false;
   std::atomic<bool> cancel_{false};
   std::thread thread_;
 };
 
+std::shared_ptr<Sound> Start(std::shared_ptr<const OggFile> file, bool loop, const std::string& name,
+                             bool logFailure) {
+  auto sound = std::make_shared<Sound>(loop);
+  sound->SetRedecoder([file, name](Sound& again) -> std::unique_ptr<SoundProducer> {
+    return std::make_unique<OggProducer>(file, &again, name, false, true);
+  });
+  sound->SetProducer(std::make_unique<OggProducer>(std::move(file), sound.get(), name, true, logFailure));
+  return sound;
+}
+
 }  // namespace
+
+void SetOggDecoderDelay(std::chrono::microseconds delay) {
+  gDelayMicroseconds.store(delay.count(), std::memory_order_relaxed);
+}
+
+std::shared_ptr<Sound> StartOggLoad(std::shared_ptr<const OggFile> file, bool loop, const std::string& name) {
+  return Start(std::move(file), loop, name, true);
+}
 
 std::shared_ptr<Sound> DecodeOgg(std::vector<uint8_t> bytes, bool loop, const std::string& name,
                                  std::string* error) {
-  if (!CheckOggPages(bytes.data(), bytes.size(), error)) return nullptr;
-
-  auto source = std::make_unique<VorbisSource>();
-  source->memory.bytes = std::move(bytes);
-  ov_callbacks callbacks{ReadCallback, SeekCallback, nullptr, TellCallback};
-  int opened = ov_open_callbacks(&source->memory, &source->file, nullptr, 0, callbacks);
-  if (opened != 0) {
-    *error = DecoderError(opened);
+  auto file = std::make_shared<OggFile>();
+  file->owned = std::move(bytes);
+  file->data = file->owned.data();
+  file->size = file->owned.size();
+  std::shared_ptr<Sound> sound = Start(std::move(file), loop, name, false);
+  if (!sound->WaitLoaded()) {
+    *error = sound->Error();
     return nullptr;
   }
-  source->open = true;
-
-  // Every link of a chained file must share the first one's format.
-  const vorbis_info* first = ov_info(&source->file, 0);
-  if (!first || (first->channels != 1 && first->channels != 2) || first->rate <= 0 ||
-      first->rate > kMaxSampleRate) {
-    *error = "unsupported channel count or sample rate";
-    return nullptr;
-  }
-  for (long link = 1; link < ov_streams(&source->file); ++link) {
-    const vorbis_info* info = ov_info(&source->file, static_cast<int>(link));
-    if (!info || info->channels != first->channels || info->rate != first->rate) {
-      *error = "chained streams of different formats";
-      return nullptr;
-    }
-  }
-  ogg_int64_t total = ov_pcm_total(&source->file, -1);
-  if (total < 0) {
-    *error = DecoderError(total);
-    return nullptr;
-  }
-  if (total == 0) {
-    *error = "no samples";
-    return nullptr;
-  }
-  if (total > first->rate * kMaxSeconds) {
-    *error = "longer than " + std::to_string(kMaxSeconds) + " seconds";
-    return nullptr;
-  }
-
-  auto sound = std::make_shared<Sound>(first->channels, static_cast<int>(first->rate), loop,
-                                       static_cast<size_t>(total));
-  size_t ready = 0;
-  size_t target = std::min(sound->Capacity(), kOggFramesDecodedAtLoad);
-  Step step = DecodeUntil(*source, *sound, ready, target, error, [](size_t) { return true; });
-  if (step == Step::kError) return nullptr;
-  sound->Publish(ready);
-  if (step == Step::kEnd || ready == sound->Capacity()) {
-    if (ready == 0) {
-      *error = "no samples";
-      return nullptr;
-    }
-    sound->EndAt(ready);
-    return sound;
-  }
-  sound->SetProducer(std::make_unique<AheadDecoder>(std::move(source), sound.get(), ready, name));
   return sound;
 }
 

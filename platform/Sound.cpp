@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -32,20 +31,22 @@ const EmbeddedFile* EmbeddedFileAt(std::string_view location) {
   return FindEmbeddedFile(location.substr(sep + 2));
 }
 
-// Every byte at the location. An embedded file is copied at once rather
-// than byte by byte through the stream: a music track is a few hundred
-// kilobytes, and the frame loop waits for this.
-std::optional<std::vector<uint8_t>> ReadAll(const std::string& location) {
+// Every byte at the location. An embedded file is not copied: it stays in
+// memory for the whole run, and a sound may decode it again later.
+std::shared_ptr<const OggFile> ReadAll(const std::string& location) {
   StreamPtr stream = OpenStream(location, StreamMode::kRead);
-  if (!stream) return std::nullopt;
-  std::vector<uint8_t> bytes;
-  if (const EmbeddedFile* file = EmbeddedFileAt(location)) {
-    bytes.assign(file->data, file->data + file->size);
+  if (!stream) return nullptr;
+  auto file = std::make_shared<OggFile>();
+  if (const EmbeddedFile* embedded = EmbeddedFileAt(location)) {
+    file->data = embedded->data;
+    file->size = embedded->size;
   } else {
-    for (int c = stream->ReadByte(); c >= 0; c = stream->ReadByte()) bytes.push_back(static_cast<uint8_t>(c));
+    for (int c = stream->ReadByte(); c >= 0; c = stream->ReadByte()) file->owned.push_back(static_cast<uint8_t>(c));
+    file->data = file->owned.data();
+    file->size = file->owned.size();
   }
   stream->Close();
-  return bytes;
+  return file;
 }
 
 // The name a sound is known by: its location without the "incbin::" prefix.
@@ -67,19 +68,20 @@ std::vector<std::string> TakeSoundStarts() { return std::exchange(gStarts, {}); 
 
 SoundPtr LoadSound(const std::string& location, bool loop) {
   FlushAudioLog();
-  std::optional<std::vector<uint8_t>> read = ReadAll(location);
-  if (!read) {
+  std::shared_ptr<const OggFile> file = ReadAll(location);
+  if (!file) {
     DebugLog("LoadSound: cannot open " + location);
     return nullptr;
   }
-  std::vector<uint8_t>& bytes = *read;
 
   std::string error;
   SoundPtr sound;
-  if (LooksLikeWav(bytes.data(), bytes.size())) {
-    sound = DecodeWav(bytes.data(), bytes.size(), loop, &error);
-  } else if (LooksLikeOgg(bytes.data(), bytes.size())) {
-    sound = DecodeOgg(std::move(bytes), loop, location, &error);
+  if (LooksLikeWav(file->data, file->size)) {
+    sound = DecodeWav(file->data, file->size, loop, &error);
+  } else if (LooksLikeOgg(file->data, file->size)) {
+    // Checked and decoded on the decoder's thread; a fault there fails the
+    // sound, which then plays as none at all.
+    sound = StartOggLoad(std::move(file), loop, location);
   } else {
     error = "neither a WAV nor an Ogg file";
   }
@@ -95,8 +97,11 @@ ChannelPtr AllocChannel() { return TheMixer().Alloc(); }
 
 ChannelPtr PlaySound(const SoundPtr& sound, const ChannelPtr& channel) {
   FlushAudioLog();
-  if (sound && gRecordStarts) gStarts.push_back(sound->Name());
-  return TheMixer().Play(sound, channel);
+  ChannelPtr played = TheMixer().Play(sound, channel);
+  // The mixer may have waited for the load: its failure is logged now.
+  FlushAudioLog();
+  if (sound && gRecordStarts && sound->LoadOutcome() != Sound::Outcome::kFailed) gStarts.push_back(sound->Name());
+  return played;
 }
 
 void StopChannel(const ChannelPtr& channel) { TheMixer().Stop(channel); }

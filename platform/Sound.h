@@ -13,8 +13,13 @@ class Channel;
 using SoundPtr = std::shared_ptr<Sound>;
 using ChannelPtr = std::shared_ptr<Channel>;
 
-// nullptr when the location cannot be opened or decoded (an Ogg decoder
-// error fails the whole load).
+// nullptr when the location cannot be opened or is no sound file; a WAV
+// file is decoded at once and nullptr when it cannot be. An Ogg file is
+// checked and decoded on a thread of its own, so the sound returned may
+// still be loading; should that load fail (any decoder error up to its
+// first frames fails it, with a debug-log line), the sound plays as nullptr
+// would: PlaySound returns the channel given and notes no start. Channel
+// calls never show a failed load as playing.
 SoundPtr LoadSound(const std::string& location, bool loop);
 
 // A new channel that plays nothing yet.

@@ -4,42 +4,162 @@
 #include <utility>
 
 namespace platform {
+namespace {
+
+std::atomic<size_t> gSampleBytes{0};
+
+}  // namespace
+
+size_t SoundSampleBytes() { return gSampleBytes.load(std::memory_order_relaxed); }
 
 Sound::Sound(int channels, int sampleRate, bool loop, std::vector<int16_t> samples)
     : channels_(channels),
       sampleRate_(sampleRate),
       loop_(loop),
+      outcome_(Outcome::kReady),
       complete_(std::move(samples)),
       data_(complete_.data()),
       capacity_(complete_.size() / static_cast<size_t>(channels)),
       length_(capacity_),
-      ready_(capacity_) {}
+      ready_(capacity_) {
+  gSampleBytes.fetch_add(complete_.size() * sizeof(int16_t), std::memory_order_relaxed);
+}
 
 Sound::Sound(int channels, int sampleRate, bool loop, size_t capacityFrames)
-    : channels_(channels),
-      sampleRate_(sampleRate),
-      loop_(loop),
-      filled_(new int16_t[capacityFrames * static_cast<size_t>(channels)]),
-      data_(filled_.get()),
-      capacity_(capacityFrames),
-      length_(capacityFrames),
-      ready_(0) {}
+    : channels_(channels), sampleRate_(sampleRate), loop_(loop), outcome_(Outcome::kReady) {
+  MakeBlockTable(capacityFrames);
+}
+
+Sound::Sound(bool loop) : loop_(loop), outcome_(Outcome::kLoading), producing_(true) {}
 
 Sound::~Sound() {
   // The producer writes into the samples: stop it first.
   producer_.reset();
+  ReleaseSamples();
+  gSampleBytes.fetch_sub(complete_.size() * sizeof(int16_t), std::memory_order_relaxed);
+}
+
+void Sound::MakeBlockTable(size_t capacityFrames) {
+  capacity_ = capacityFrames;
+  blockCount_ = (capacityFrames + kBlockFrames - 1) / kBlockFrames;
+  blocks_ = std::make_unique<std::unique_ptr<int16_t[]>[]>(blockCount_);
+  length_.store(capacityFrames, std::memory_order_release);
+}
+
+bool Sound::WaitLoaded() const {
+  if (outcome_.load(std::memory_order_acquire) == Outcome::kLoading) {
+    if (producer_) producer_->LoadHere();
+    std::unique_lock lock(waitMutex_);
+    changed_.wait(lock, [this] { return outcome_.load(std::memory_order_acquire) != Outcome::kLoading; });
+  }
+  return outcome_.load(std::memory_order_acquire) == Outcome::kReady;
+}
+
+void Sound::WaitForFrame(size_t frame) const {
+  auto settled = [this, frame] {
+    return frame < ready_.load(std::memory_order_acquire) || frame >= length_.load(std::memory_order_acquire) ||
+           !producing_.load(std::memory_order_acquire);
+  };
+  if (settled()) return;
+  std::unique_lock lock(waitMutex_);
+  changed_.wait(lock, settled);
+}
+
+void Sound::Notify() {
+  { std::lock_guard lock(waitMutex_); }
+  changed_.notify_all();
+}
+
+void Sound::Settle(int channels, int sampleRate, size_t capacityFrames) {
+  channels_ = channels;
+  sampleRate_ = sampleRate;
+  MakeBlockTable(capacityFrames);
+}
+
+void Sound::Fail(std::string error) {
+  error_ = std::move(error);
+  producing_.store(false, std::memory_order_release);
+  outcome_.store(Outcome::kFailed, std::memory_order_release);
+  Notify();
+}
+
+int16_t* Sound::Block(size_t index) {
+  std::unique_ptr<int16_t[]>& block = blocks_[index];
+  if (!block) {
+    const size_t channels = static_cast<size_t>(channels_);
+    const size_t frames = std::min(kBlockFrames, capacity_ - index * kBlockFrames);
+    block.reset(new int16_t[frames * channels]);
+    gSampleBytes.fetch_add(frames * channels * sizeof(int16_t), std::memory_order_relaxed);
+  }
+  return block.get();
+}
+
+int16_t* Sound::FrameData(size_t frame) {
+  return Block(frame >> kBlockShift) + (frame & kBlockMask) * static_cast<size_t>(channels_);
+}
+
+size_t Sound::WritableFrames(size_t frame) const {
+  return std::min((frame | kBlockMask) + 1, capacity_) - frame;
+}
+
+void Sound::MarkReady() {
+  outcome_.store(Outcome::kReady, std::memory_order_release);
+  Notify();
 }
 
 void Sound::Publish(size_t readyFrames) {
-  ready_.store(std::min(readyFrames, Capacity()), std::memory_order_release);
+  readyFrames = std::min(readyFrames, Capacity());
+  // Every frame published has a block, even one its producer left unwritten.
+  for (size_t index = ready_.load(std::memory_order_relaxed) >> kBlockShift; index * kBlockFrames < readyFrames;
+       ++index) {
+    Block(index);
+  }
+  ready_.store(readyFrames, std::memory_order_release);
+  Notify();
 }
 
 void Sound::EndAt(size_t length) {
-  length = std::min(length, Ready());
+  length = std::min(length, ready_.load(std::memory_order_acquire));
   length_.store(length, std::memory_order_release);
   ready_.store(length, std::memory_order_release);
+  Notify();
+}
+
+void Sound::FinishProducing() {
+  producing_.store(false, std::memory_order_release);
+  Notify();
 }
 
 void Sound::SetProducer(std::unique_ptr<SoundProducer> producer) { producer_ = std::move(producer); }
+
+void Sound::SetRedecoder(SoundRedecoder redecoder) { redecoder_ = std::move(redecoder); }
+
+void Sound::BeginPlay() {
+  ++plays_;
+  if (!released_ || !redecoder_) return;
+  released_ = false;
+  producing_.store(true, std::memory_order_release);
+  producer_ = redecoder_(*this);
+}
+
+void Sound::EndPlay() {
+  if (--plays_ > 0 || !redecoder_ || released_) return;
+  if (outcome_.load(std::memory_order_acquire) != Outcome::kReady) return;
+  producer_.reset();
+  ReleaseSamples();
+  producing_.store(false, std::memory_order_release);
+  released_ = true;
+}
+
+void Sound::ReleaseSamples() {
+  ready_.store(0, std::memory_order_release);
+  const size_t channels = static_cast<size_t>(channels_);
+  for (size_t i = 0; i < blockCount_; ++i) {
+    if (!blocks_[i]) continue;
+    const size_t frames = std::min(kBlockFrames, capacity_ - i * kBlockFrames);
+    gSampleBytes.fetch_sub(frames * channels * sizeof(int16_t), std::memory_order_relaxed);
+    blocks_[i].reset();
+  }
+}
 
 }  // namespace platform

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "audio_fixtures.h"
+#include "platform/AudioOutput.h"
 #include "platform/DebugLog.h"
+#include "platform/Mixer.h"
 #include "platform/OggDecoder.h"
 #include "platform/Sound.h"
 #include "platform/SoundData.h"
@@ -30,6 +32,45 @@ void WaitUntilDecoded(const Sound& sound) {
   for (int i = 0; i < 60000 && sound.Ready() < sound.Length(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ASSERT_EQ(sound.Ready(), sound.Length());
+}
+
+// Loads `location`, which must fail: the sound plays as none at all, with
+// the decoder slow or not and with decoding waited for or not. Returns what
+// the debug log got, which must name `name`.
+std::string ExpectLoadFails(const std::string& location, const std::string& name) {
+  std::string logged;
+  SetDebugLogSink([&logged](std::string_view message) { logged += std::string(message) + "\n"; });
+  RecordSoundStarts(true);
+  for (bool waited : {true, false}) {
+    for (int delay : {0, 2000}) {
+      SCOPED_TRACE(std::string(waited ? "waited" : "not waited") + ", delay " + std::to_string(delay));
+      StartAudio(false);
+      TheMixer().SetWaitForDecoding(waited);
+      SetOggDecoderDelay(std::chrono::microseconds(delay));
+      SoundPtr sound = LoadSound(location, false);
+      ChannelPtr channel = AllocChannel();
+      ChannelPtr played = PlaySound(sound, channel);
+      if (waited) {
+        EXPECT_EQ(played, channel) << "the channel given, as for no sound";
+      }
+      EXPECT_FALSE(ChannelPlaying(played));
+      if (sound) {
+        EXPECT_FALSE(sound->WaitLoaded());
+      }
+      if (waited) {
+        EXPECT_TRUE(TakeSoundStarts().empty()) << "no start noted";
+      }
+      TakeSoundStarts();
+      AdvanceAudio(1.0 / 60);
+      StopAudio();
+    }
+  }
+  SetOggDecoderDelay(std::chrono::microseconds(0));
+  RecordSoundStarts(false);
+  LoadSound("incbin::test/ogg/no-such-file.ogg", false);  // passes on what the decoders posted
+  SetDebugLogSink(nullptr);
+  EXPECT_NE(logged.find("LoadSound: incbin::" + name + ": "), std::string::npos) << logged;
+  return logged;
 }
 
 // How closely channel `channel` of the sound follows Tone: the root mean
@@ -111,6 +152,14 @@ std::vector<size_t> Pages(const Bytes& file) {
   return starts;
 }
 
+// `file` with its last page's granule position (the length it claims) set.
+Bytes WithLastGranule(Bytes file, uint64_t granule) {
+  const size_t lastPage = Pages(file).back();
+  for (int i = 0; i < 8; ++i) file[lastPage + 6 + static_cast<size_t>(i)] = static_cast<uint8_t>(granule >> (8 * i));
+  FixPageChecksum(file, lastPage);
+  return file;
+}
+
 TEST(OggTest, DamagedFilesFailTheLoad) {
   for (long frames : {4000L, 3L * 44100}) {  // decoded at once, and decoded ahead
     SCOPED_TRACE(frames);
@@ -139,14 +188,134 @@ TEST(OggTest, DamagedFilesFailTheLoad) {
     };
     for (const auto& [name, file] : cases) {
       SCOPED_TRACE(name);
-      std::string logged;
-      SetDebugLogSink([&logged](std::string_view message) { logged += message; });
-      EXPECT_EQ(LoadSound(audio_fixtures::Register("test/ogg/bad.ogg", file), false), nullptr);
-      SetDebugLogSink(nullptr);
-      EXPECT_NE(logged.find("test/ogg/bad.ogg"), std::string::npos) << "the failure is logged";
+      ExpectLoadFails(audio_fixtures::Register("test/ogg/bad.ogg", file), "test/ogg/bad.ogg");
+      std::string error;
+      EXPECT_EQ(DecodeOgg(file, false, "bad.ogg", &error), nullptr);
+      EXPECT_FALSE(error.empty());
     }
-    EXPECT_NE(LoadSound(audio_fixtures::Register("test/ogg/bad.ogg", good), false), nullptr);
+    SoundPtr sound = LoadSound(audio_fixtures::Register("test/ogg/bad.ogg", good), false);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(sound->WaitLoaded());
   }
+}
+
+// Files whose last page claims another length than their packets hold. A
+// claim is never trusted for memory: samples are kept as they are decoded.
+TEST(OggTest, ClaimedLengthIsCheckedAndNeverSizesTheSamples) {
+  // Four seconds: more than one page of packets, so the claim of the last
+  // page stands against the start's.
+  const long frames = 4 * 44100;
+  const Bytes good = audio_fixtures::EncodeOgg(1, 44100, frames, [](long f, int) { return Tone(f, 0, 44100); });
+  const size_t trueLength = static_cast<size_t>(frames);
+  struct Case {
+    const char* name;
+    uint64_t granule;
+    size_t shortest, longest;  // frames once decoded; 0: the load fails
+    const char* message;       // in the failure's debug-log line
+  };
+  const Case cases[] = {
+      {"the true length", trueLength, trueLength, trueLength, ""},
+      {"fewer frames: the last packet is cut", trueLength - 1000, trueLength - 1000, trueLength - 1000, ""},
+      // Nothing cuts the last packet: its padding plays.
+      {"a million frames more than it holds", trueLength + 1000000, trueLength, trueLength + 2048, ""},
+      {"more than a file of its size can hold", 40000000, 0, 0, "bytes holds at most"},
+      {"more than twenty minutes", uint64_t{1} << 40, 0, 0, "longer than 1200 seconds"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string location = audio_fixtures::Register("test/ogg/claim.ogg", WithLastGranule(good, c.granule));
+    if (c.longest == 0) {
+      std::string logged = ExpectLoadFails(location, "test/ogg/claim.ogg");
+      EXPECT_NE(logged.find(c.message), std::string::npos) << logged;
+      continue;
+    }
+    const size_t before = SoundSampleBytes();
+    SoundPtr sound = LoadSound(location, false);
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(sound->WaitLoaded());
+    WaitUntilDecoded(*sound);
+    EXPECT_GE(sound->Length(), c.shortest);
+    EXPECT_LE(sound->Length(), c.longest);
+    // The samples decoded, rounded up to a block, never the claim's.
+    EXPECT_LE(SoundSampleBytes() - before, (sound->Length() + 32768) * sizeof(int16_t));
+    EXPECT_GE(SoundSampleBytes() - before, sound->Length() * sizeof(int16_t));
+  }
+}
+
+// A sound decoded again from its file lets go of its samples once no channel
+// plays it, and has the same samples again when it is next played; one that
+// is loaded and never played keeps them.
+TEST(OggTest, SamplesGoWhenNoChannelPlaysThemAndComeBackForTheNextPlay) {
+  StartAudio(false);
+  const int rate = 44100;
+  const long frames = 2 * rate;
+  Bytes file = audio_fixtures::EncodeOgg(2, rate, frames, [&](long f, int ch) { return Tone(f, ch, rate); });
+  const std::string location = audio_fixtures::Register("test/ogg/again.ogg", file);
+  const size_t base = SoundSampleBytes();
+  const size_t whole = static_cast<size_t>(frames) * 2 * sizeof(int16_t);
+
+  SoundPtr sound = LoadSound(location, false);
+  ASSERT_NE(sound, nullptr);
+  WaitUntilDecoded(*sound);
+  EXPECT_EQ(SoundSampleBytes() - base, whole) << "loaded and not played yet: kept";
+  std::vector<int16_t> first;
+  for (size_t f = 0; f < sound->Length(); ++f) first.push_back(sound->Sample(f, 1));
+
+  ChannelPtr one = PlaySound(sound);
+  ChannelPtr two = PlaySound(sound);
+  AdvanceAudio(0.5);
+  StopChannel(one);
+  EXPECT_EQ(SoundSampleBytes() - base, whole) << "still played on a channel";
+  StopChannel(two);
+  EXPECT_EQ(SoundSampleBytes(), base) << "no channel plays it";
+
+  // Played to its end: let go by the next call that tidies the channels.
+  ChannelPtr again = PlaySound(sound);
+  EXPECT_TRUE(ChannelPlaying(again));
+  WaitUntilDecoded(*sound);
+  std::vector<int16_t> second;
+  for (size_t f = 0; f < sound->Length(); ++f) second.push_back(sound->Sample(f, 1));
+  EXPECT_EQ(second, first);
+  for (int pass = 0; pass < 121; ++pass) AdvanceAudio(1.0 / 60);
+  EXPECT_FALSE(ChannelPlaying(again));
+  StopChannel(AllocChannel());
+  EXPECT_EQ(SoundSampleBytes(), base);
+  EXPECT_EQ(sound->Length(), static_cast<size_t>(frames));
+  StopAudio();
+}
+
+// With decoding waited for (the runner's frame clock) a channel keeps time
+// with the passes however slowly the decoder runs; without, a failed load
+// still never shows as playing.
+TEST(OggTest, SlowDecoderChangesNothingTheClockShows) {
+  const int rate = 44100;
+  const Bytes four = audio_fixtures::EncodeOgg(1, rate, 4 * rate, [&](long f, int) { return Tone(f, 0, rate); });
+  struct Case {
+    const char* name;
+    Bytes file;
+  };
+  const Case cases[] = {
+      {"four seconds", four},
+      {"four seconds that claim eight: it ends where its samples do", WithLastGranule(four, 8 * rate)},
+  };
+  StartAudio(false);
+  for (const Case& c : cases) {
+    std::vector<int> passes;
+    for (int delay : {0, 1000}) {
+      SetOggDecoderDelay(std::chrono::microseconds(delay));
+      SoundPtr sound = LoadSound(audio_fixtures::Register("test/ogg/slow.ogg", c.file), false);
+      ChannelPtr channel = PlaySound(sound);
+      int played = 0;
+      for (; ChannelPlaying(channel) && played < 1000; ++played) AdvanceAudio(1.0 / 60);
+      passes.push_back(played);
+    }
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(passes[1], passes[0]) << "passes of 1/60 s playing, slow decoder and not";
+    EXPECT_GE(passes[0], 240);
+    EXPECT_LE(passes[0], 243);
+  }
+  SetOggDecoderDelay(std::chrono::microseconds(0));
+  StopAudio();
 }
 
 }  // namespace

@@ -7,12 +7,15 @@ namespace sim {
 const char* const kSimUsage =
     "usage: varnholt-sim [--root DIR] [--frames N] [--keys FILE] [--trace]\n"
     "                    [--shot FRAME:FILE.png]... [--new-game]\n"
+    "                    [--decoder-delay MICROSECONDS] [--sound-memory]\n"
     "Runs the game on the headless backend in DIR (default: this executable's folder).\n"
     "  --frames N              stop after N passes (exit status 0)\n"
     "  --keys FILE             key script: lines \"FRAME KEY down|up\"\n"
     "  --trace                 one line of key=value fields per pass on standard output\n"
     "  --shot FRAME:FILE.png   save the window's picture after pass FRAME (repeatable)\n"
-    "  --new-game              begin a new game in place of the opening\n";
+    "  --new-game              begin a new game in place of the opening\n"
+    "  --decoder-delay US      slow every music decoder down by US microseconds per step\n"
+    "  --sound-memory          after the last pass, the bytes of decoded sound alive, on stderr\n";
 
 namespace {
 
@@ -46,6 +49,14 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
       options.trace = true;
     } else if (arg == "--new-game") {
       options.newGame = true;
+    } else if (arg == "--sound-memory") {
+      options.soundMemory = true;
+    } else if (arg == "--decoder-delay") {
+      if (!value(text)) return false;
+      if (!ParseCount(text, options.decoderDelayMicroseconds)) {
+        error = "--decoder-delay needs a number of microseconds, got \"" + text + "\"";
+        return false;
+      }
     } else if (arg == "--root") {
       if (!value(options.root)) return false;
     } else if (arg == "--keys") {

@@ -17,6 +17,8 @@ struct SimOptions {
   std::string keysFile;
   bool trace = false;
   bool newGame = false;
+  int decoderDelayMicroseconds = 0;  // a test of the decoder thread's speed
+  bool soundMemory = false;
   std::vector<Shot> shots;
 };
 

@@ -1,6 +1,7 @@
 // varnholt-sim: runs the real program (the same start-up and frame loop) on
 // the headless backend, with keys from a script, a per-pass trace and
 // screenshots. Exit status: the program's own; 2 for a bad command line.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,8 +12,10 @@
 #include "core/ProgramEntry.h"
 #include "core/RunnerHooks.h"
 #include "platform/Backend.h"
+#include "platform/OggDecoder.h"
 #include "platform/PixelBuffer.h"
 #include "platform/Sound.h"
+#include "platform/SoundData.h"
 #include "platform/Startup.h"
 #include "tools/sim/KeyScript.h"
 #include "tools/sim/SimOptions.h"
@@ -71,6 +74,10 @@ int main(int argc, char** argv) {
       std::fwrite(line.data(), 1, line.size(), stdout);
       std::fflush(stdout);
     }
+    if (options.soundMemory && pass + 1 == options.frames) {
+      std::cerr << "varnholt-sim: decoded sound alive after pass " << pass << ": " << platform::SoundSampleBytes()
+                << " bytes\n";
+    }
     for (const sim::Shot& shot : options.shots) {
       if (shot.pass != pass) continue;
       shotsTaken.insert(pass);
@@ -82,6 +89,7 @@ int main(int argc, char** argv) {
   };
 
   platform::RecordSoundStarts(options.trace);
+  platform::SetOggDecoderDelay(std::chrono::microseconds(options.decoderDelayMicroseconds));
   platform::SetBackend(platform::CreateHeadlessBackend(std::move(headless)));
   if (options.newGame) SetStartWithNewGame(true);
   int status = platform::RunProgram(ProgramEntry);
