@@ -6,13 +6,14 @@ namespace sim {
 
 const char* const kSimUsage =
     "usage: varnholt-sim [--root DIR] [--frames N] [--keys FILE] [--trace]\n"
-    "                    [--shot FRAME:FILE.png]... [--new-game]\n"
+    "                    [--shot FRAME:FILE.png]... [--new-game] [--warp FRAME:MAP:ROOM]...\n"
     "Runs the game on the headless backend in DIR (default: this executable's folder).\n"
     "  --frames N              stop after N passes (exit status 0)\n"
     "  --keys FILE             key script: lines \"FRAME KEY down|up\"\n"
     "  --trace                 one line of key=value fields per pass on standard output\n"
     "  --shot FRAME:FILE.png   save the window's picture after pass FRAME (repeatable)\n"
-    "  --new-game              begin a new game in place of the opening\n";
+    "  --new-game              begin a new game in place of the opening\n"
+    "  --warp FRAME:MAP:ROOM   ask for a map warp to ROOM of MAP before pass FRAME (1 or more)\n";
 
 namespace {
 
@@ -65,6 +66,18 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
         return false;
       }
       options.shots.push_back(shot);
+    } else if (arg == "--warp") {
+      if (!value(text)) return false;
+      const size_t first = text.find(':');
+      const size_t second = first == std::string::npos ? first : text.find(':', first + 1);
+      Warp warp{0, 0, 0};
+      if (second == std::string::npos || !ParseCount(text.substr(0, first), warp.pass) || warp.pass < 1 ||
+          !ParseCount(text.substr(first + 1, second - first - 1), warp.map) ||
+          !ParseCount(text.substr(second + 1), warp.room)) {
+        error = "--warp needs FRAME:MAP:ROOM with FRAME 1 or more, got \"" + text + "\"";
+        return false;
+      }
+      options.warps.push_back(warp);
     } else {
       error = "unknown option \"" + arg + "\"";
       return false;

@@ -71,6 +71,9 @@ int main(int argc, char** argv) {
       std::fwrite(line.data(), 1, line.size(), stdout);
       std::fflush(stdout);
     }
+    for (const sim::Warp& warp : options.warps) {
+      if (warp.pass == pass + 1) RequestMapWarp(warp.map, warp.room);
+    }
     for (const sim::Shot& shot : options.shots) {
       if (shot.pass != pass) continue;
       shotsTaken.insert(pass);
