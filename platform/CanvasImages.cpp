@@ -211,6 +211,55 @@ void DrawWith(const Job& job, bool linear, Write write) {
   DrawNearest(job, cols, rows, write);
 }
 
+// The texels of `key` colour are left out: what a masked copy shows, since
+// the copy gives them alpha 0, which every blend but the solid one skips.
+template <class Write>
+struct Keyed {
+  Write write;
+  uint32_t key;
+  bool Replaces(uint32_t t) const { return (t & 0xFFFFFFu) != key && write.Replaces(t); }
+  void operator()(uint32_t t, uint32_t& d) const {
+    if ((t & 0xFFFFFFu) != key) write(t, d);
+  }
+};
+
+struct Unkeyed {
+  template <class Write>
+  Write operator()(Write write) const { return write; }
+};
+
+struct KeyedBy {
+  uint32_t key;
+  template <class Write>
+  Keyed<Write> operator()(Write write) const { return {write, key}; }
+};
+
+// The paint's blend picks the per-pixel write; `wrap` may wrap it.
+template <class Wrap>
+void DrawPainted(const Job& job, bool linear, const Paint& paint, Wrap wrap) {
+  const Tint tint{static_cast<uint32_t>(paint.r), static_cast<uint32_t>(paint.g),
+                  static_cast<uint32_t>(paint.b)};
+  const bool white = paint.r == 255 && paint.g == 255 && paint.b == 255;
+  switch (paint.blend) {
+    case 2:
+      DrawWith(job, linear, wrap(SolidTinted{tint}));
+      break;
+    case 3:
+      if (paint.alpha > 0.0f) DrawWith(job, linear, wrap(AlphaTinted{tint, paint.alpha}));
+      break;
+    default: {
+      const uint32_t threshold = MaskThreshold(paint.alpha);
+      if (threshold > 255) break;
+      if (white) {
+        DrawWith(job, linear, wrap(MaskCopy{threshold}));
+      } else {
+        DrawWith(job, linear, wrap(MaskTinted{threshold, tint}));
+      }
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 void CanvasDrawTexture(PixelBuffer& target, const PixelBuffer& texture, bool filtered, double x,
@@ -220,28 +269,22 @@ void CanvasDrawTexture(PixelBuffer& target, const PixelBuffer& texture, bool fil
   if (!Cover(x, w, target.Width(), job.sx) || !Cover(y, h, target.Height(), job.sy)) return;
   const bool linear =
       filtered && (job.sx.length != texture.Width() || job.sy.length != texture.Height());
-  const Tint tint{static_cast<uint32_t>(paint.r), static_cast<uint32_t>(paint.g),
-                  static_cast<uint32_t>(paint.b)};
-  const bool white = paint.r == 255 && paint.g == 255 && paint.b == 255;
+  DrawPainted(job, linear, paint, Unkeyed{});
+}
 
-  switch (paint.blend) {
-    case 2:
-      DrawWith(job, linear, SolidTinted{tint});
-      break;
-    case 3:
-      if (paint.alpha > 0.0f) DrawWith(job, linear, AlphaTinted{tint, paint.alpha});
-      break;
-    default: {
-      const uint32_t threshold = MaskThreshold(paint.alpha);
-      if (threshold > 255) break;
-      if (white) {
-        DrawWith(job, linear, MaskCopy{threshold});
-      } else {
-        DrawWith(job, linear, MaskTinted{threshold, tint});
-      }
-      break;
-    }
+void CanvasDrawTextureKeyed(PixelBuffer& target, const PixelBuffer& texture, uint32_t key, double x,
+                            double y, double w, double h, const Paint& paint) {
+  if (paint.blend == 2) {
+    // The solid blend writes the colour the masked copy gives its
+    // transparent texels too: draw that copy.
+    const PixelBufferPtr masked = MaskPixelBuffer(texture, (key >> 16) & 0xFF, (key >> 8) & 0xFF, key & 0xFF);
+    CanvasDrawTexture(target, *masked, false, x, y, w, h, paint);
+    return;
   }
+  if (texture.Width() <= 0 || texture.Height() <= 0) return;
+  Job job{target, texture, {}, {}};
+  if (!Cover(x, w, target.Width(), job.sx) || !Cover(y, h, target.Height(), job.sy)) return;
+  DrawPainted(job, false, paint, KeyedBy{key & 0xFFFFFFu});
 }
 
 }  // namespace platform
