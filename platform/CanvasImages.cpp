@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/Canvas.h"
@@ -92,6 +95,58 @@ void NearestIndices(const CoverSpan& span, int texels, std::vector<int>& out) {
   }
 }
 
+// The nearest-below tables of spans whose start and length are whole
+// numbers, the case of nearly every draw: there pixel start + j samples
+// texel (2j + 1) * texels / (2 * length), rounded down, and that is what the
+// double formula above gives too (the exact quotient is never close enough
+// below a whole number for the rounding to reach it). Such a table depends
+// on the length, the texel count and the mirroring only, so it is made once
+// and kept.
+class NearestTables {
+ public:
+  // The table of the span's pixels from span.begin on, or nullptr when the
+  // span's start or length is not a whole number.
+  const int* Find(const CoverSpan& span, int texels) {
+    if (span.start != std::floor(span.start) || span.length != std::floor(span.length) ||
+        span.length > kLongest || texels > kLongest) {
+      return nullptr;
+    }
+    const int length = static_cast<int>(span.length);
+    const Key key{length, texels, span.mirrored};
+    auto found = tables_.find(key);
+    if (found == tables_.end()) {
+      if (tables_.size() >= kKept) tables_.clear();  // sizes seldom change: no need to be clever
+      found = tables_.emplace(key, Make(key)).first;
+    }
+    return found->second.data() + (span.begin - static_cast<int>(span.start));
+  }
+
+ private:
+  static constexpr double kLongest = 1 << 20;
+  static constexpr size_t kKept = 256;
+  using Key = std::tuple<int, int, bool>;  // length, texels, mirrored
+
+  static std::vector<int> Make(const Key& key) {
+    const auto [length, texels, mirrored] = key;
+    std::vector<int> table(static_cast<size_t>(length));
+    for (int j = 0; j < length; ++j) {
+      const int k = static_cast<int>((2 * static_cast<int64_t>(j) + 1) * texels / (2 * static_cast<int64_t>(length)));
+      table[static_cast<size_t>(j)] = mirrored ? texels - 1 - k : k;
+    }
+    return table;
+  }
+
+  std::map<Key, std::vector<int>> tables_;
+};
+
+// The span's nearest-below indices: the kept table, or else `scratch` filled.
+const int* Nearest(const CoverSpan& span, int texels, std::vector<int>& scratch) {
+  static thread_local NearestTables tables;
+  if (const int* table = tables.Find(span, texels)) return table;
+  NearestIndices(span, texels, scratch);
+  return scratch.data();
+}
+
 struct LinearTap {
   int k0, k1;  // the two texels (edge-clamped, mirrored as drawn)
   float f;     // weight of k1
@@ -133,7 +188,7 @@ struct Job {
 
 // Unscaled, unmirrored columns: a straight run of the texture row.
 template <class Write>
-void DrawRuns(const Job& job, const std::vector<int>& rows, Write write) {
+void DrawRuns(const Job& job, const int* rows, Write write) {
   const int tw = job.texture.Width();
   const int count = job.sx.end - job.sx.begin;
   const int skip = job.sx.begin - job.sx.first;
@@ -148,8 +203,7 @@ void DrawRuns(const Job& job, const std::vector<int>& rows, Write write) {
 // texture row of the row above and that row was wholly replaced (no texel
 // skipped or blended), the row above is copied: the zoomed frame case.
 template <class Write>
-void DrawNearest(const Job& job, const std::vector<int>& cols, const std::vector<int>& rows,
-                 Write write) {
+void DrawNearest(const Job& job, const int* cols, const int* rows, Write write) {
   const int tw = job.texture.Width();
   const int count = job.sx.end - job.sx.begin;
   int previousRow = -1;
@@ -201,14 +255,13 @@ void DrawWith(const Job& job, bool linear, Write write) {
     DrawLinear(job, cols, rows, write);
     return;
   }
-  static thread_local std::vector<int> cols, rows;
-  NearestIndices(job.sy, th, rows);
+  static thread_local std::vector<int> colScratch, rowScratch;
+  const int* rows = Nearest(job.sy, th, rowScratch);
   if (!job.sx.mirrored && job.sx.length == tw) {
     DrawRuns(job, rows, write);
     return;
   }
-  NearestIndices(job.sx, tw, cols);
-  DrawNearest(job, cols, rows, write);
+  DrawNearest(job, Nearest(job.sx, tw, colScratch), rows, write);
 }
 
 // The texels of `key` colour are left out: what a masked copy shows, since
