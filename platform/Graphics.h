@@ -39,6 +39,7 @@ void DrawRect(float x, float y, float w, float h);
 // A one-pixel line, both end points included.
 void DrawLine(float x1, float y1, float x2, float y2);
 // Frame `frame` of `image` at x, y (top-left), at its size times the scale.
+// A frame index the image does not hold draws nothing (both calls).
 void DrawImage(const Image& image, float x, float y, int frame = 0);
 // Frame `frame` stretched to w x h (times the scale). A negative width or
 // height mirrors the frame and extends it left of x / above y.
