@@ -39,9 +39,8 @@ struct Tint {
 struct MaskCopy {  // untinted mask blend: the tile and sprite case
   uint32_t threshold;
   bool Replaces(uint32_t t) const { return (t >> 24) >= threshold; }
-  void operator()(uint32_t t, uint32_t& d) const {
-    if ((t >> 24) >= threshold) d = t | kOpaque;
-  }
+  // A select rather than a branch, so that runs of it can be vectorised.
+  void operator()(uint32_t t, uint32_t& d) const { d = (t >> 24) >= threshold ? (t | kOpaque) : d; }
 };
 struct MaskTinted {
   uint32_t threshold;
@@ -199,7 +198,9 @@ void DrawRuns(const Job& job, const int* rows, Write write) {
   }
 }
 
-// Scaled or mirrored columns through an index table. When a row repeats the
+// Scaled or mirrored columns through an index table. Neighbouring pixels
+// that sample the same texel (a run, as in every enlarged draw) take one
+// value when the texel replaces what it covers. When a row repeats the
 // texture row of the row above and that row was wholly replaced (no texel
 // skipped or blended), the row above is copied: the zoomed frame case.
 template <class Write>
@@ -219,10 +220,20 @@ void DrawNearest(const Job& job, const int* cols, const int* rows, Write write) 
     }
     const uint32_t* src = job.texture.Data() + static_cast<size_t>(row) * tw;
     bool replaced = true;
-    for (int i = 0; i < count; ++i) {
-      const uint32_t t = src[cols[i]];
-      replaced = replaced && write.Replaces(t);
-      write(t, dst[i]);
+    for (int i = 0; i < count;) {
+      const int col = cols[i];
+      int end = i + 1;
+      while (end < count && cols[end] == col) ++end;
+      const uint32_t t = src[col];
+      if (write.Replaces(t)) {
+        uint32_t value = 0;  // not read: the texel replaces it
+        write(t, value);
+        std::fill(dst + i, dst + end, value);
+      } else {
+        replaced = false;
+        for (int k = i; k < end; ++k) write(t, dst[k]);
+      }
+      i = end;
     }
     previousRow = row;
     previousReplaced = replaced;
