@@ -35,10 +35,11 @@ struct Tint {
 
 // The per-pixel writes. Each takes a sampled texel (0xAARRGGBB) and the
 // destination pixel; Replaces(t) tells whether the texel's result does not
-// depend on the destination.
+// depend on the destination, Skips(t) whether the texel leaves it as it is.
 struct MaskCopy {  // untinted mask blend: the tile and sprite case
   uint32_t threshold;
   bool Replaces(uint32_t t) const { return (t >> 24) >= threshold; }
+  bool Skips(uint32_t t) const { return (t >> 24) < threshold; }
   // A select rather than a branch, so that runs of it can be vectorised.
   void operator()(uint32_t t, uint32_t& d) const { d = (t >> 24) >= threshold ? (t | kOpaque) : d; }
 };
@@ -46,6 +47,7 @@ struct MaskTinted {
   uint32_t threshold;
   Tint tint;
   bool Replaces(uint32_t t) const { return (t >> 24) >= threshold; }
+  bool Skips(uint32_t t) const { return (t >> 24) < threshold; }
   void operator()(uint32_t t, uint32_t& d) const {
     if ((t >> 24) >= threshold) d = kOpaque | tint(t);
   }
@@ -53,12 +55,14 @@ struct MaskTinted {
 struct SolidTinted {
   Tint tint;
   bool Replaces(uint32_t) const { return true; }
+  bool Skips(uint32_t) const { return false; }
   void operator()(uint32_t t, uint32_t& d) const { d = kOpaque | tint(t); }
 };
 struct AlphaTinted {
   Tint tint;
   float alpha;
   bool Replaces(uint32_t) const { return false; }
+  bool Skips(uint32_t t) const { return (t >> 24) == 0; }  // alpha > 0 is drawn
   void operator()(uint32_t t, uint32_t& d) const {
     const float a = static_cast<float>(t >> 24) / 255.0f * alpha;
     if (a <= 0.0f) return;
@@ -94,6 +98,28 @@ void NearestIndices(const CoverSpan& span, int texels, std::vector<int>& out) {
   }
 }
 
+// For each entry of `index`, how many entries from it on hold the same
+// texel (its run's rest): an enlarged draw writes a run at once.
+void RunsLeft(const std::vector<int>& index, std::vector<int>& out) {
+  out.resize(index.size());
+  for (size_t i = index.size(); i-- > 0;) {
+    out[i] = i + 1 < index.size() && index[i + 1] == index[i] ? out[i + 1] + 1 : 1;
+  }
+}
+
+// The nearest-below texel of each covered pixel of an axis and the rest of
+// its run, from the span's first covered pixel on.
+struct IndexTable {
+  const int* index;
+  const int* runLeft;
+};
+
+// An index table with its runs, kept or made in scratch space.
+struct OwnedTable {
+  std::vector<int> index, runLeft;
+  IndexTable From(int offset) const { return {index.data() + offset, runLeft.data() + offset}; }
+};
+
 // The nearest-below tables of spans whose start and length are whole
 // numbers, the case of nearly every draw: there pixel start + j samples
 // texel (2j + 1) * texels / (2 * length), rounded down, and that is what the
@@ -105,7 +131,7 @@ class NearestTables {
  public:
   // The table of the span's pixels from span.begin on, or nullptr when the
   // span's start or length is not a whole number.
-  const int* Find(const CoverSpan& span, int texels) {
+  const OwnedTable* Find(const CoverSpan& span, int texels, int& offset) {
     if (span.start != std::floor(span.start) || span.length != std::floor(span.length) ||
         span.length > kLongest || texels > kLongest) {
       return nullptr;
@@ -117,7 +143,8 @@ class NearestTables {
       if (tables_.size() >= kKept) tables_.clear();  // sizes seldom change: no need to be clever
       found = tables_.emplace(key, Make(key)).first;
     }
-    return found->second.data() + (span.begin - static_cast<int>(span.start));
+    offset = span.begin - static_cast<int>(span.start);
+    return &found->second;
   }
 
  private:
@@ -125,25 +152,30 @@ class NearestTables {
   static constexpr size_t kKept = 256;
   using Key = std::tuple<int, int, bool>;  // length, texels, mirrored
 
-  static std::vector<int> Make(const Key& key) {
+  static OwnedTable Make(const Key& key) {
     const auto [length, texels, mirrored] = key;
-    std::vector<int> table(static_cast<size_t>(length));
+    OwnedTable table;
+    table.index.resize(static_cast<size_t>(length));
     for (int j = 0; j < length; ++j) {
       const int k = static_cast<int>((2 * static_cast<int64_t>(j) + 1) * texels / (2 * static_cast<int64_t>(length)));
-      table[static_cast<size_t>(j)] = mirrored ? texels - 1 - k : k;
+      table.index[static_cast<size_t>(j)] = mirrored ? texels - 1 - k : k;
     }
+    RunsLeft(table.index, table.runLeft);
     return table;
   }
 
-  std::map<Key, std::vector<int>> tables_;
+  std::map<Key, OwnedTable> tables_;
 };
 
-// The span's nearest-below indices: the kept table, or else `scratch` filled.
-const int* Nearest(const CoverSpan& span, int texels, std::vector<int>& scratch) {
+// The span's index table: the kept one, or else `scratch` filled. The runs
+// of a clipped span may reach past its end; the draws stop at the end.
+IndexTable Nearest(const CoverSpan& span, int texels, OwnedTable& scratch) {
   static thread_local NearestTables tables;
-  if (const int* table = tables.Find(span, texels)) return table;
-  NearestIndices(span, texels, scratch);
-  return scratch.data();
+  int offset = 0;
+  if (const OwnedTable* table = tables.Find(span, texels, offset)) return table->From(offset);
+  NearestIndices(span, texels, scratch.index);
+  RunsLeft(scratch.index, scratch.runLeft);
+  return scratch.From(0);
 }
 
 struct LinearTap {
@@ -198,13 +230,24 @@ void DrawRuns(const Job& job, const int* rows, Write write) {
   }
 }
 
+// `count` (1 or more) pixels of one value: the runs of the zoomed frame are
+// 1 to 4 pixels long, too short for a loop to pay.
+inline void FillRun(uint32_t* p, int count, uint32_t value) {
+  p[0] = value;
+  if (count <= 1) return;
+  p[1] = value;
+  if (count <= 2) return;
+  p[2] = value;
+  for (int k = 3; k < count; ++k) p[k] = value;
+}
+
 // Scaled or mirrored columns through an index table. Neighbouring pixels
 // that sample the same texel (a run, as in every enlarged draw) take one
 // value when the texel replaces what it covers. When a row repeats the
 // texture row of the row above and that row was wholly replaced (no texel
 // skipped or blended), the row above is copied: the zoomed frame case.
 template <class Write>
-void DrawNearest(const Job& job, const int* cols, const int* rows, Write write) {
+void DrawNearest(const Job& job, const IndexTable& cols, const int* rows, Write write) {
   const int tw = job.texture.Width();
   const int count = job.sx.end - job.sx.begin;
   int previousRow = -1;
@@ -221,17 +264,17 @@ void DrawNearest(const Job& job, const int* cols, const int* rows, Write write) 
     const uint32_t* src = job.texture.Data() + static_cast<size_t>(row) * tw;
     bool replaced = true;
     for (int i = 0; i < count;) {
-      const int col = cols[i];
-      int end = i + 1;
-      while (end < count && cols[end] == col) ++end;
-      const uint32_t t = src[col];
+      const int end = std::min(count, i + cols.runLeft[i]);
+      const uint32_t t = src[cols.index[i]];
       if (write.Replaces(t)) {
         uint32_t value = 0;  // not read: the texel replaces it
         write(t, value);
-        std::fill(dst + i, dst + end, value);
+        FillRun(dst + i, end - i, value);
       } else {
         replaced = false;
-        for (int k = i; k < end; ++k) write(t, dst[k]);
+        if (!write.Skips(t)) {
+          for (int k = i; k < end; ++k) write(t, dst[k]);
+        }
       }
       i = end;
     }
@@ -266,8 +309,8 @@ void DrawWith(const Job& job, bool linear, Write write) {
     DrawLinear(job, cols, rows, write);
     return;
   }
-  static thread_local std::vector<int> colScratch, rowScratch;
-  const int* rows = Nearest(job.sy, th, rowScratch);
+  static thread_local OwnedTable colScratch, rowScratch;
+  const int* rows = Nearest(job.sy, th, rowScratch).index;
   if (!job.sx.mirrored && job.sx.length == tw) {
     DrawRuns(job, rows, write);
     return;
@@ -282,6 +325,7 @@ struct Keyed {
   Write write;
   uint32_t key;
   bool Replaces(uint32_t t) const { return (t & 0xFFFFFFu) != key && write.Replaces(t); }
+  bool Skips(uint32_t t) const { return (t & 0xFFFFFFu) == key || write.Skips(t); }
   void operator()(uint32_t t, uint32_t& d) const {
     if ((t & 0xFFFFFFu) != key) write(t, d);
   }
