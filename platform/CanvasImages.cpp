@@ -112,12 +112,17 @@ void RunsLeft(const std::vector<int>& index, std::vector<int>& out) {
 struct IndexTable {
   const int* index;
   const int* runLeft;
+  int every = 0;  // n > 0: an n-fold enlargement, texel k on pixels n k to n k + n - 1 of the table
+  int offset = 0; // the table entry of the first covered pixel
 };
 
 // An index table with its runs, kept or made in scratch space.
 struct OwnedTable {
   std::vector<int> index, runLeft;
-  IndexTable From(int offset) const { return {index.data() + offset, runLeft.data() + offset}; }
+  int every = 0;
+  IndexTable From(int offset) const {
+    return {index.data() + offset, runLeft.data() + offset, every, offset};
+  }
 };
 
 // The nearest-below tables of spans whose start and length are whole
@@ -161,6 +166,9 @@ class NearestTables {
       table.index[static_cast<size_t>(j)] = mirrored ? texels - 1 - k : k;
     }
     RunsLeft(table.index, table.runLeft);
+    // Entry j of a whole-number enlargement n is (2j + 1) / 2n rounded down,
+    // which is j / n.
+    if (!mirrored && length % texels == 0) table.every = length / texels;
     return table;
   }
 
@@ -241,11 +249,73 @@ inline void FillRun(uint32_t* p, int count, uint32_t value) {
   for (int k = 3; k < count; ++k) p[k] = value;
 }
 
+// One texel's run of pixels [from, to) of a row; false when it did not
+// replace them all.
+template <class Write>
+inline bool DrawRun(uint32_t t, uint32_t* dst, int from, int to, Write write) {
+  if (write.Replaces(t)) {
+    uint32_t value = 0;  // not read: the texel replaces it
+    write(t, value);
+    FillRun(dst + from, to - from, value);
+    return true;
+  }
+  if (!write.Skips(t)) {
+    for (int k = from; k < to; ++k) write(t, dst[k]);
+  }
+  return false;
+}
+
+// Pixels [from, to) of a row through the index table, run by run.
+template <class Write>
+bool DrawRowRuns(const uint32_t* src, const IndexTable& cols, uint32_t* dst, int from, int to,
+                 Write write) {
+  bool replaced = true;
+  for (int i = from; i < to;) {
+    const int end = std::min(to, i + cols.runLeft[i]);
+    replaced = DrawRun(src[cols.index[i]], dst, i, end, write) && replaced;
+    i = end;
+  }
+  return replaced;
+}
+
+// `count` pixels of a row from a run's start on, in runs of N pixels per
+// texel from `texel` on (the zoom's enlargement: N known here, the runs
+// need no table).
+template <int N, class Write>
+bool DrawRowEvery(const uint32_t* src, int texel, uint32_t* dst, int count, Write write) {
+  bool replaced = true;
+  int i = 0;
+  for (; i + N <= count; i += N) replaced = DrawRun(src[texel++], dst, i, i + N, write) && replaced;
+  if (i < count) replaced = DrawRun(src[texel], dst, i, count, write) && replaced;
+  return replaced;
+}
+
+template <int N, class Write>
+bool DrawRowEnlarged(const uint32_t* src, const IndexTable& cols, uint32_t* dst, int count,
+                     Write write) {
+  const int lead = std::min(count, (N - cols.offset % N) % N);  // the rest of a clipped first run
+  bool replaced = DrawRowRuns(src, cols, dst, 0, lead, write);
+  if (lead < count) {
+    replaced = DrawRowEvery<N>(src, cols.index[lead], dst + lead, count - lead, write) && replaced;
+  }
+  return replaced;
+}
+
+template <class Write>
+bool DrawRow(const uint32_t* src, const IndexTable& cols, uint32_t* dst, int count, Write write) {
+  switch (cols.every) {
+    case 2: return DrawRowEnlarged<2>(src, cols, dst, count, write);
+    case 3: return DrawRowEnlarged<3>(src, cols, dst, count, write);
+    case 4: return DrawRowEnlarged<4>(src, cols, dst, count, write);
+    default: return DrawRowRuns(src, cols, dst, 0, count, write);
+  }
+}
+
 // Scaled or mirrored columns through an index table. Neighbouring pixels
 // that sample the same texel (a run, as in every enlarged draw) take one
-// value when the texel replaces what it covers. When a row repeats the
-// texture row of the row above and that row was wholly replaced (no texel
-// skipped or blended), the row above is copied: the zoomed frame case.
+// value when the texel replaces what it covers, and are passed over when it
+// is skipped. When a row repeats the texture row of the row above and that
+// row was wholly replaced, the row above is copied: the zoomed frame case.
 template <class Write>
 void DrawNearest(const Job& job, const IndexTable& cols, const int* rows, Write write) {
   const int tw = job.texture.Width();
@@ -262,24 +332,8 @@ void DrawNearest(const Job& job, const IndexTable& cols, const int* rows, Write 
       continue;
     }
     const uint32_t* src = job.texture.Data() + static_cast<size_t>(row) * tw;
-    bool replaced = true;
-    for (int i = 0; i < count;) {
-      const int end = std::min(count, i + cols.runLeft[i]);
-      const uint32_t t = src[cols.index[i]];
-      if (write.Replaces(t)) {
-        uint32_t value = 0;  // not read: the texel replaces it
-        write(t, value);
-        FillRun(dst + i, end - i, value);
-      } else {
-        replaced = false;
-        if (!write.Skips(t)) {
-          for (int k = i; k < end; ++k) write(t, dst[k]);
-        }
-      }
-      i = end;
-    }
+    previousReplaced = DrawRow(src, cols, dst, count, write);
     previousRow = row;
-    previousReplaced = replaced;
     previous = dst;
   }
 }
