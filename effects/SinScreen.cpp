@@ -50,16 +50,19 @@ platform::PixelBufferPtr SinScreen::Process() {
   std::vector<int>& shifts = shifts_;
   for (int y = 0; y < height; ++y) shifts[static_cast<size_t>(y)] = RowShift(amp, angle, phase, y);
 
-  for (int y = 0; y < height; ++y) {
+  // Rows below the output's last are not written.
+  const int outWidth = output.Width();
+  for (int y = 0; y < std::min(height, output.Height()); ++y) {
     const int d = shifts[static_cast<size_t>(y)];
+    const uint32_t* from = input.Data() + static_cast<size_t>(y) * width;
+    uint32_t* to = output.Data() + static_cast<size_t>(y) * outWidth;
     for (int x = 0; x < width; ++x) {
       int n = x + d;
       if (n < 0 || n >= width) {
         if (_wrap != 1) continue;
         n += n < 0 ? kScreenWidth : -kScreenWidth;
-        if (n < 0 || n >= output.Width()) continue;
       }
-      output.WritePixel(n, y, input.ReadPixel(x, y));
+      if (n >= 0 && n < outWidth) to[n] = from[x];
     }
   }
   // The pixels are visited column by column, so the last one is in the last row.
