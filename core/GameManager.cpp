@@ -19,6 +19,16 @@ namespace {
 const char* const kZoomTitles[] = {"Varnholt", "Varnholt (Zoomed 2x)", "Varnholt (Zoomed 3x)",
                                    "Varnholt (Zoomed 4x)"};
 
+// The buffer `slot` holds, made again when it has not the size asked. The
+// post-process owns these buffers: the distortion only reads the frame it
+// is lent during the pass.
+platform::PixelBuffer& Sized(platform::PixelBufferPtr& slot, int width, int height) {
+  if (!slot || slot->Width() != width || slot->Height() != height) {
+    slot = platform::CreatePixelBuffer(width, height);
+  }
+  return *slot;
+}
+
 }  // namespace
 
 int GameManager::Intro() {
@@ -108,32 +118,34 @@ int GameManager::ChangeResolution() {
 }
 
 int GameManager::ProcessEffects() {
-  platform::PixelBufferPtr status = platform::GrabPixels(0, 0, kScreenWidth, kStatusBarHeight);
-  platform::PixelBufferPtr frame;
+  // The status rows and the frame are copied into buffers kept from pass to
+  // pass, and drawn with the mask rule straight from them.
+  platform::GrabPixelsInto(Sized(status_, kScreenWidth, kStatusBarHeight), 0, 0);
   if (gWarpFlag == 1) {
     SinScreenInitialize();
-    frame = gCaptures[0] ? gCaptures[0]->Copy()
-                         : platform::CreatePixelBuffer(kScreenWidth, kScreenHeight);
+    if (gCaptures[0]) {
+      const platform::PixelBuffer& slot0 = *gCaptures[0];
+      std::copy(slot0.Data(), slot0.Data() + static_cast<size_t>(slot0.Width()) * slot0.Height(),
+                Sized(frame_, slot0.Width(), slot0.Height()).Data());
+    } else {
+      Sized(frame_, kScreenWidth, kScreenHeight).Fill(0u);
+    }
   } else {
-    frame = platform::GrabPixels(0, 0, kScreenWidth, kScreenHeight);
+    platform::GrabPixelsInto(Sized(frame_, kScreenWidth, kScreenHeight), 0, 0);
   }
+  platform::PixelBufferPtr frame = frame_;
   if (SinScreenActive()) {
     if (auto processed = SinScreenProcess(frame)) frame = processed;
   }
 
-  const platform::ImagePtr frameImage = platform::CreateImage(*frame, platform::kImageMasked);
-  const platform::ImagePtr statusImage = platform::CreateImage(*status, platform::kImageMasked);
   const float zoomX = static_cast<float>(gZoomX);
   const float zoomY = static_cast<float>(gZoomY);
   platform::SetScale(zoomX, zoomY);
-  platform::DrawImage(*frameImage, 0.0f, 0.0f);
-  if (SinScreenDrawHud()) platform::DrawImage(*statusImage, 0.0f, 0.0f);
-  if (gWarpFlag == 1 && gCaptures[1]) {
-    const platform::PixelBufferPtr masked =
-        platform::MaskPixelBuffer(*gCaptures[1], kMaskColor.r, kMaskColor.g, kMaskColor.b);
-    const platform::ImagePtr overlay = platform::CreateImage(*masked, platform::kImageMasked);
-    platform::DrawImage(*overlay, 0.0f, 0.0f);
-  }
+  platform::DrawPixelsMasked(*frame, 0.0f, 0.0f);
+  if (SinScreenDrawHud()) platform::DrawPixelsMasked(*status_, 0.0f, 0.0f);
+  // The capture of the upper layers, its magenta background left out (the
+  // mask colour), over the distorted tiles.
+  if (gWarpFlag == 1 && gCaptures[1]) platform::DrawPixelsMasked(*gCaptures[1], 0.0f, 0.0f);
 
   platform::SetAlpha(std::clamp(gFade, 0.0f, 1.0f));
   platform::SetColor(gFadeColor.r, gFadeColor.g, gFadeColor.b);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Object.h"
+#include "platform/PixelBuffer.h"
 
 class GameManager : public Object {
  public:
@@ -15,6 +16,12 @@ class GameManager : public Object {
   void RunPass();
 
   int _gameend = 0;
+
+ private:
+  // The post-process's copies of the status rows and of the frame, kept
+  // from pass to pass.
+  platform::PixelBufferPtr status_;
+  platform::PixelBufferPtr frame_;
 };
 
 // Sets _gameend of the program-wide game manager. Returns 0.

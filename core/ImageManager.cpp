@@ -6,11 +6,6 @@ namespace {
 
 float Trunc(float value) { return static_cast<float>(static_cast<int>(value)); }
 
-// A frame index the image holds (an index outside draws nothing).
-bool HasFrame(const platform::Image& image, int frame) {
-  return frame >= 0 && frame < image.FrameCount();
-}
-
 }  // namespace
 
 int ImageManager::Initialize() {
@@ -34,13 +29,15 @@ void ImageManager::Replay(ObjectList& list) {
     platform::SetBlend(record->blend);
     platform::SetAlpha(record->alpha);
     switch (record->imgtype) {
+      // A frame index the image does not hold draws nothing (the drawing
+      // call's own rule).
       case 0:
-        if (record->image && HasFrame(*record->image, record->frame)) {
+        if (record->image) {
           platform::DrawImage(*record->image, Trunc(record->x), Trunc(record->y), record->frame);
         }
         break;
       case 1:
-        if (record->image && HasFrame(*record->image, record->frame)) {
+        if (record->image) {
           platform::DrawImageRect(*record->image, Trunc(record->x), Trunc(record->y),
                                   Trunc(record->w), Trunc(record->h), record->frame);
         }

@@ -35,3 +35,8 @@ void AppendStoryTrace(std::string& line);
 // When set before the frame loop starts, the loop begins a new game
 // (GameManager.BeginGame) in place of the opening.
 void SetStartWithNewGame(bool enabled);
+
+// Asks for a map warp to room `room` of map `map`, as a caller of the warp
+// does (the runner's --warp); the warp starts in the next pass that draws a
+// room.
+void RequestMapWarp(int map, int room);

@@ -107,12 +107,12 @@ int State::ShiftMap(int direction) {
 
 void State::CaptureStep(bool restoreClearColor) {
   gImageManager->DrawLayer(0, 0);
-  gCaptures[0] = platform::GrabPixels(0, 0, kScreenWidth, kScreenHeight);
+  platform::GrabPixelsInto(platform::ReusePixelBuffer(gCaptures[0], kScreenWidth, kScreenHeight), 0, 0);
   platform::SetClearColor(kMaskColor.r, kMaskColor.g, kMaskColor.b);
   platform::Cls();
   gImageManager->DrawLayer(1, 0);
   gImageManager->DrawLayer(2, 0);
-  gCaptures[1] = platform::GrabPixels(0, 0, kScreenWidth, kScreenHeight);
+  platform::GrabPixelsInto(platform::ReusePixelBuffer(gCaptures[1], kScreenWidth, kScreenHeight), 0, 0);
   if (restoreClearColor) ApplyClearColor();
   platform::Cls();
 }

@@ -37,19 +37,20 @@ platform::PixelBufferPtr ScaleTwoX::Process() {
   // The doubled picture has the window's size, so it holds the whole
   // doubled frame only at zoom 2; every write outside a buffer (at the other
   // zooms, or beyond the 321 x 289 scale target) is dropped.
-  auto doubled = platform::CreatePixelBuffer(kScreenWidth * std::max(1, gZoomX),
-                                             kScreenHeight * std::max(1, gZoomY));
+  platform::PixelBuffer& doubled = platform::ReusePixelBuffer(
+      doubled_, kScreenWidth * std::max(1, gZoomX), kScreenHeight * std::max(1, gZoomY));
+  doubled.Fill(0u);
   const platform::PixelBuffer& input = *inputimage;
   for (int x = 0; x < input.Width(); ++x) {
     for (int y = 0; y < input.Height(); ++y) {
       const uint32_t colour = input.ReadPixel(x, y);
-      doubled->WritePixel(2 * x, 2 * y, colour);
-      doubled->WritePixel(2 * x + 1, 2 * y, colour);
-      doubled->WritePixel(2 * x + 1, 2 * y + 1, colour);
-      doubled->WritePixel(2 * x, 2 * y + 1, colour);
+      doubled.WritePixel(2 * x, 2 * y, colour);
+      doubled.WritePixel(2 * x + 1, 2 * y, colour);
+      doubled.WritePixel(2 * x + 1, 2 * y + 1, colour);
+      doubled.WritePixel(2 * x, 2 * y + 1, colour);
     }
   }
-  inputimage = doubled->Copy();
+  inputimage = doubled.Copy();
   std::printf("%d\n", inputimage->Width());
   std::fflush(stdout);
 

@@ -33,6 +33,9 @@ class ScaleTwoX : public ImageProcessor {
   uint32_t pixelD = 0, pixelE = 0, pixelF = 0;
   uint32_t pixelG = 0, pixelH = 0, pixelI = 0;
   uint32_t pixelE0 = 0, pixelE1 = 0, pixelE2 = 0, pixelE3 = 0;
+
+ private:
+  platform::PixelBufferPtr doubled_;  // the doubled picture, written again on every Process
 };
 
 using ScaleTwoXPtr = std::shared_ptr<ScaleTwoX>;

@@ -40,24 +40,30 @@ platform::PixelBufferPtr SinScreen::Process() {
   const platform::PixelBuffer& input = *inputimage;
   const int width = input.Width();
   const int height = input.Height();
-  auto output = platform::CreatePixelBuffer(kScreenWidth * std::max(1, gZoomX),
-                                            kScreenHeight * std::max(1, gZoomY));
-  output->Fill(input.ReadPixel(0, 0));
+  // A buffer still held from an earlier result is left alone; otherwise the
+  // last one is written again.
+  platform::PixelBuffer& output = platform::ReusePixelBuffer(
+      result_, kScreenWidth * std::max(1, gZoomX), kScreenHeight * std::max(1, gZoomY));
+  output.Fill(input.ReadPixel(0, 0));
 
   // The shift depends on the row only.
-  std::vector<int> shifts(static_cast<size_t>(std::max(0, height)));
+  shifts_.resize(static_cast<size_t>(std::max(0, height)));
+  std::vector<int>& shifts = shifts_;
   for (int y = 0; y < height; ++y) shifts[static_cast<size_t>(y)] = RowShift(amp, angle, phase, y);
 
-  for (int y = 0; y < height; ++y) {
+  // Rows below the output's last are not written.
+  const int outWidth = output.Width();
+  for (int y = 0; y < std::min(height, output.Height()); ++y) {
     const int d = shifts[static_cast<size_t>(y)];
+    const uint32_t* from = input.Data() + static_cast<size_t>(y) * width;
+    uint32_t* to = output.Data() + static_cast<size_t>(y) * outWidth;
     for (int x = 0; x < width; ++x) {
       int n = x + d;
       if (n < 0 || n >= width) {
         if (_wrap != 1) continue;
         n += n < 0 ? kScreenWidth : -kScreenWidth;
-        if (n < 0 || n >= output->Width()) continue;
       }
-      output->WritePixel(n, y, input.ReadPixel(x, y));
+      if (n >= 0 && n < outWidth) to[n] = from[x];
     }
   }
   // The pixels are visited column by column, so the last one is in the last row.
@@ -68,7 +74,7 @@ platform::PixelBufferPtr SinScreen::Process() {
   Step(time, timeinterval, minimumtime, maximumtime);
   Step(phase, phaseinterval, minimumphase, maximumphase);
   ready = 1;
-  return output;
+  return result_;
 }
 
 void SinScreen::ClearRun() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "effects/ImageProcessor.h"
 
@@ -60,6 +61,9 @@ class SinScreen : public ImageProcessor {
   // The values every preset and Reset share: time and xoffset 0, ready 0,
   // warp flag 0, capture slot 1 emptied.
   void ClearRun();
+
+  platform::PixelBufferPtr result_;  // the buffer Process returns, written again while nothing else holds it
+  std::vector<int> shifts_;          // the shift of each row
 };
 
 using SinScreenPtr = std::shared_ptr<SinScreen>;

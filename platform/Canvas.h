@@ -34,7 +34,15 @@ void CanvasLine(PixelBuffer& target, int x1, int y1, int x2, int y2, const Paint
 void CanvasDrawTexture(PixelBuffer& target, const PixelBuffer& texture, bool filtered, double x,
                        double y, double w, double h, const Paint& paint);
 
+// `texture` drawn unfiltered as CanvasDrawTexture draws the masked copy
+// MaskPixelBuffer makes of it: texels whose colour is `key` (0xRRGGBB,
+// alpha ignored) are transparent.
+void CanvasDrawTextureKeyed(PixelBuffer& target, const PixelBuffer& texture, uint32_t key, double x,
+                            double y, double w, double h, const Paint& paint);
+
 // The rectangle (x, y, w, h) of `source`; pixels outside it read as 0.
 PixelBufferPtr CanvasGrab(const PixelBuffer& source, int x, int y, int w, int h);
+// The same into `out`, whose size gives w and h.
+void CanvasGrabInto(PixelBuffer& out, const PixelBuffer& source, int x, int y);
 
 }  // namespace platform

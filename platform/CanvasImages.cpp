@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/Canvas.h"
@@ -32,18 +35,19 @@ struct Tint {
 
 // The per-pixel writes. Each takes a sampled texel (0xAARRGGBB) and the
 // destination pixel; Replaces(t) tells whether the texel's result does not
-// depend on the destination.
+// depend on the destination, Skips(t) whether the texel leaves it as it is.
 struct MaskCopy {  // untinted mask blend: the tile and sprite case
   uint32_t threshold;
   bool Replaces(uint32_t t) const { return (t >> 24) >= threshold; }
-  void operator()(uint32_t t, uint32_t& d) const {
-    if ((t >> 24) >= threshold) d = t | kOpaque;
-  }
+  bool Skips(uint32_t t) const { return (t >> 24) < threshold; }
+  // A select rather than a branch, so that runs of it can be vectorised.
+  void operator()(uint32_t t, uint32_t& d) const { d = (t >> 24) >= threshold ? (t | kOpaque) : d; }
 };
 struct MaskTinted {
   uint32_t threshold;
   Tint tint;
   bool Replaces(uint32_t t) const { return (t >> 24) >= threshold; }
+  bool Skips(uint32_t t) const { return (t >> 24) < threshold; }
   void operator()(uint32_t t, uint32_t& d) const {
     if ((t >> 24) >= threshold) d = kOpaque | tint(t);
   }
@@ -51,12 +55,14 @@ struct MaskTinted {
 struct SolidTinted {
   Tint tint;
   bool Replaces(uint32_t) const { return true; }
+  bool Skips(uint32_t) const { return false; }
   void operator()(uint32_t t, uint32_t& d) const { d = kOpaque | tint(t); }
 };
 struct AlphaTinted {
   Tint tint;
   float alpha;
   bool Replaces(uint32_t) const { return false; }
+  bool Skips(uint32_t t) const { return (t >> 24) == 0; }  // alpha > 0 is drawn
   void operator()(uint32_t t, uint32_t& d) const {
     const float a = static_cast<float>(t >> 24) / 255.0f * alpha;
     if (a <= 0.0f) return;
@@ -90,6 +96,94 @@ void NearestIndices(const CoverSpan& span, int texels, std::vector<int>& out) {
     if (span.mirrored) k = texels - 1 - k;
     out[static_cast<size_t>(i - span.begin)] = k;
   }
+}
+
+// For each entry of `index`, how many entries from it on hold the same
+// texel (its run's rest): an enlarged draw writes a run at once.
+void RunsLeft(const std::vector<int>& index, std::vector<int>& out) {
+  out.resize(index.size());
+  for (size_t i = index.size(); i-- > 0;) {
+    out[i] = i + 1 < index.size() && index[i + 1] == index[i] ? out[i + 1] + 1 : 1;
+  }
+}
+
+// The nearest-below texel of each covered pixel of an axis and the rest of
+// its run, from the span's first covered pixel on.
+struct IndexTable {
+  const int* index;
+  const int* runLeft;
+  int every = 0;  // n > 0: an n-fold enlargement, texel k on pixels n k to n k + n - 1 of the table
+  int offset = 0; // the table entry of the first covered pixel
+};
+
+// An index table with its runs, kept or made in scratch space.
+struct OwnedTable {
+  std::vector<int> index, runLeft;
+  int every = 0;
+  IndexTable From(int offset) const {
+    return {index.data() + offset, runLeft.data() + offset, every, offset};
+  }
+};
+
+// The nearest-below tables of spans whose start and length are whole
+// numbers, the case of nearly every draw: there pixel start + j samples
+// texel (2j + 1) * texels / (2 * length), rounded down, and that is what the
+// double formula above gives too (the exact quotient is never close enough
+// below a whole number for the rounding to reach it). Such a table depends
+// on the length, the texel count and the mirroring only, so it is made once
+// and kept.
+class NearestTables {
+ public:
+  // The table of the span's pixels from span.begin on, or nullptr when the
+  // span's start or length is not a whole number.
+  const OwnedTable* Find(const CoverSpan& span, int texels, int& offset) {
+    if (span.start != std::floor(span.start) || span.length != std::floor(span.length) ||
+        span.length > kLongest || texels > kLongest) {
+      return nullptr;
+    }
+    const int length = static_cast<int>(span.length);
+    const Key key{length, texels, span.mirrored};
+    auto found = tables_.find(key);
+    if (found == tables_.end()) {
+      if (tables_.size() >= kKept) tables_.clear();  // sizes seldom change: no need to be clever
+      found = tables_.emplace(key, Make(key)).first;
+    }
+    offset = span.begin - static_cast<int>(span.start);
+    return &found->second;
+  }
+
+ private:
+  static constexpr double kLongest = 1 << 20;
+  static constexpr size_t kKept = 256;
+  using Key = std::tuple<int, int, bool>;  // length, texels, mirrored
+
+  static OwnedTable Make(const Key& key) {
+    const auto [length, texels, mirrored] = key;
+    OwnedTable table;
+    table.index.resize(static_cast<size_t>(length));
+    for (int j = 0; j < length; ++j) {
+      const int k = static_cast<int>((2 * static_cast<int64_t>(j) + 1) * texels / (2 * static_cast<int64_t>(length)));
+      table.index[static_cast<size_t>(j)] = mirrored ? texels - 1 - k : k;
+    }
+    RunsLeft(table.index, table.runLeft);
+    // Entry j of a whole-number enlargement n is (2j + 1) / 2n rounded down,
+    // which is j / n.
+    if (!mirrored && length % texels == 0) table.every = length / texels;
+    return table;
+  }
+
+  std::map<Key, OwnedTable> tables_;
+};
+
+// The span's index table: the kept one, or else `scratch` filled. The runs
+// of a clipped span may reach past its end; the draws stop at the end.
+IndexTable Nearest(const CoverSpan& span, int texels, OwnedTable& scratch) {
+  static thread_local NearestTables tables;
+  int offset = 0;
+  if (const OwnedTable* table = tables.Find(span, texels, offset)) return table->From(offset);
+  NearestIndices(span, texels, scratch.index);
+  RunsLeft(scratch.index, scratch.runLeft);
+  return scratch.From(0);
 }
 
 struct LinearTap {
@@ -133,7 +227,7 @@ struct Job {
 
 // Unscaled, unmirrored columns: a straight run of the texture row.
 template <class Write>
-void DrawRuns(const Job& job, const std::vector<int>& rows, Write write) {
+void DrawRuns(const Job& job, const int* rows, Write write) {
   const int tw = job.texture.Width();
   const int count = job.sx.end - job.sx.begin;
   const int skip = job.sx.begin - job.sx.first;
@@ -144,12 +238,86 @@ void DrawRuns(const Job& job, const std::vector<int>& rows, Write write) {
   }
 }
 
-// Scaled or mirrored columns through an index table. When a row repeats the
-// texture row of the row above and that row was wholly replaced (no texel
-// skipped or blended), the row above is copied: the zoomed frame case.
+// `count` (1 or more) pixels of one value: the runs of the zoomed frame are
+// 1 to 4 pixels long, too short for a loop to pay.
+inline void FillRun(uint32_t* p, int count, uint32_t value) {
+  p[0] = value;
+  if (count <= 1) return;
+  p[1] = value;
+  if (count <= 2) return;
+  p[2] = value;
+  for (int k = 3; k < count; ++k) p[k] = value;
+}
+
+// One texel's run of pixels [from, to) of a row; false when it did not
+// replace them all.
 template <class Write>
-void DrawNearest(const Job& job, const std::vector<int>& cols, const std::vector<int>& rows,
+inline bool DrawRun(uint32_t t, uint32_t* dst, int from, int to, Write write) {
+  if (write.Replaces(t)) {
+    uint32_t value = 0;  // not read: the texel replaces it
+    write(t, value);
+    FillRun(dst + from, to - from, value);
+    return true;
+  }
+  if (!write.Skips(t)) {
+    for (int k = from; k < to; ++k) write(t, dst[k]);
+  }
+  return false;
+}
+
+// Pixels [from, to) of a row through the index table, run by run.
+template <class Write>
+bool DrawRowRuns(const uint32_t* src, const IndexTable& cols, uint32_t* dst, int from, int to,
                  Write write) {
+  bool replaced = true;
+  for (int i = from; i < to;) {
+    const int end = std::min(to, i + cols.runLeft[i]);
+    replaced = DrawRun(src[cols.index[i]], dst, i, end, write) && replaced;
+    i = end;
+  }
+  return replaced;
+}
+
+// `count` pixels of a row from a run's start on, in runs of N pixels per
+// texel from `texel` on (the zoom's enlargement: N known here, the runs
+// need no table).
+template <int N, class Write>
+bool DrawRowEvery(const uint32_t* src, int texel, uint32_t* dst, int count, Write write) {
+  bool replaced = true;
+  int i = 0;
+  for (; i + N <= count; i += N) replaced = DrawRun(src[texel++], dst, i, i + N, write) && replaced;
+  if (i < count) replaced = DrawRun(src[texel], dst, i, count, write) && replaced;
+  return replaced;
+}
+
+template <int N, class Write>
+bool DrawRowEnlarged(const uint32_t* src, const IndexTable& cols, uint32_t* dst, int count,
+                     Write write) {
+  const int lead = std::min(count, (N - cols.offset % N) % N);  // the rest of a clipped first run
+  bool replaced = DrawRowRuns(src, cols, dst, 0, lead, write);
+  if (lead < count) {
+    replaced = DrawRowEvery<N>(src, cols.index[lead], dst + lead, count - lead, write) && replaced;
+  }
+  return replaced;
+}
+
+template <class Write>
+bool DrawRow(const uint32_t* src, const IndexTable& cols, uint32_t* dst, int count, Write write) {
+  switch (cols.every) {
+    case 2: return DrawRowEnlarged<2>(src, cols, dst, count, write);
+    case 3: return DrawRowEnlarged<3>(src, cols, dst, count, write);
+    case 4: return DrawRowEnlarged<4>(src, cols, dst, count, write);
+    default: return DrawRowRuns(src, cols, dst, 0, count, write);
+  }
+}
+
+// Scaled or mirrored columns through an index table. Neighbouring pixels
+// that sample the same texel (a run, as in every enlarged draw) take one
+// value when the texel replaces what it covers, and are passed over when it
+// is skipped. When a row repeats the texture row of the row above and that
+// row was wholly replaced, the row above is copied: the zoomed frame case.
+template <class Write>
+void DrawNearest(const Job& job, const IndexTable& cols, const int* rows, Write write) {
   const int tw = job.texture.Width();
   const int count = job.sx.end - job.sx.begin;
   int previousRow = -1;
@@ -164,14 +332,8 @@ void DrawNearest(const Job& job, const std::vector<int>& cols, const std::vector
       continue;
     }
     const uint32_t* src = job.texture.Data() + static_cast<size_t>(row) * tw;
-    bool replaced = true;
-    for (int i = 0; i < count; ++i) {
-      const uint32_t t = src[cols[i]];
-      replaced = replaced && write.Replaces(t);
-      write(t, dst[i]);
-    }
+    previousReplaced = DrawRow(src, cols, dst, count, write);
     previousRow = row;
-    previousReplaced = replaced;
     previous = dst;
   }
 }
@@ -201,14 +363,63 @@ void DrawWith(const Job& job, bool linear, Write write) {
     DrawLinear(job, cols, rows, write);
     return;
   }
-  static thread_local std::vector<int> cols, rows;
-  NearestIndices(job.sy, th, rows);
+  static thread_local OwnedTable colScratch, rowScratch;
+  const int* rows = Nearest(job.sy, th, rowScratch).index;
   if (!job.sx.mirrored && job.sx.length == tw) {
     DrawRuns(job, rows, write);
     return;
   }
-  NearestIndices(job.sx, tw, cols);
-  DrawNearest(job, cols, rows, write);
+  DrawNearest(job, Nearest(job.sx, tw, colScratch), rows, write);
+}
+
+// The texels of `key` colour are left out: what a masked copy shows, since
+// the copy gives them alpha 0, which every blend but the solid one skips.
+template <class Write>
+struct Keyed {
+  Write write;
+  uint32_t key;
+  bool Replaces(uint32_t t) const { return (t & 0xFFFFFFu) != key && write.Replaces(t); }
+  bool Skips(uint32_t t) const { return (t & 0xFFFFFFu) == key || write.Skips(t); }
+  void operator()(uint32_t t, uint32_t& d) const {
+    if ((t & 0xFFFFFFu) != key) write(t, d);
+  }
+};
+
+struct Unkeyed {
+  template <class Write>
+  Write operator()(Write write) const { return write; }
+};
+
+struct KeyedBy {
+  uint32_t key;
+  template <class Write>
+  Keyed<Write> operator()(Write write) const { return {write, key}; }
+};
+
+// The paint's blend picks the per-pixel write; `wrap` may wrap it.
+template <class Wrap>
+void DrawPainted(const Job& job, bool linear, const Paint& paint, Wrap wrap) {
+  const Tint tint{static_cast<uint32_t>(paint.r), static_cast<uint32_t>(paint.g),
+                  static_cast<uint32_t>(paint.b)};
+  const bool white = paint.r == 255 && paint.g == 255 && paint.b == 255;
+  switch (paint.blend) {
+    case 2:
+      DrawWith(job, linear, wrap(SolidTinted{tint}));
+      break;
+    case 3:
+      if (paint.alpha > 0.0f) DrawWith(job, linear, wrap(AlphaTinted{tint, paint.alpha}));
+      break;
+    default: {
+      const uint32_t threshold = MaskThreshold(paint.alpha);
+      if (threshold > 255) break;
+      if (white) {
+        DrawWith(job, linear, wrap(MaskCopy{threshold}));
+      } else {
+        DrawWith(job, linear, wrap(MaskTinted{threshold, tint}));
+      }
+      break;
+    }
+  }
 }
 
 }  // namespace
@@ -220,28 +431,22 @@ void CanvasDrawTexture(PixelBuffer& target, const PixelBuffer& texture, bool fil
   if (!Cover(x, w, target.Width(), job.sx) || !Cover(y, h, target.Height(), job.sy)) return;
   const bool linear =
       filtered && (job.sx.length != texture.Width() || job.sy.length != texture.Height());
-  const Tint tint{static_cast<uint32_t>(paint.r), static_cast<uint32_t>(paint.g),
-                  static_cast<uint32_t>(paint.b)};
-  const bool white = paint.r == 255 && paint.g == 255 && paint.b == 255;
+  DrawPainted(job, linear, paint, Unkeyed{});
+}
 
-  switch (paint.blend) {
-    case 2:
-      DrawWith(job, linear, SolidTinted{tint});
-      break;
-    case 3:
-      if (paint.alpha > 0.0f) DrawWith(job, linear, AlphaTinted{tint, paint.alpha});
-      break;
-    default: {
-      const uint32_t threshold = MaskThreshold(paint.alpha);
-      if (threshold > 255) break;
-      if (white) {
-        DrawWith(job, linear, MaskCopy{threshold});
-      } else {
-        DrawWith(job, linear, MaskTinted{threshold, tint});
-      }
-      break;
-    }
+void CanvasDrawTextureKeyed(PixelBuffer& target, const PixelBuffer& texture, uint32_t key, double x,
+                            double y, double w, double h, const Paint& paint) {
+  if (paint.blend == 2) {
+    // The solid blend writes the colour the masked copy gives its
+    // transparent texels too: draw that copy.
+    const PixelBufferPtr masked = MaskPixelBuffer(texture, (key >> 16) & 0xFF, (key >> 8) & 0xFF, key & 0xFF);
+    CanvasDrawTexture(target, *masked, false, x, y, w, h, paint);
+    return;
   }
+  if (texture.Width() <= 0 || texture.Height() <= 0) return;
+  Job job{target, texture, {}, {}};
+  if (!Cover(x, w, target.Width(), job.sx) || !Cover(y, h, target.Height(), job.sy)) return;
+  DrawPainted(job, false, paint, KeyedBy{key & 0xFFFFFFu});
 }
 
 }  // namespace platform

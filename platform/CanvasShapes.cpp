@@ -114,17 +114,25 @@ void CanvasLine(PixelBuffer& target, int x1, int y1, int x2, int y2, const Paint
 
 PixelBufferPtr CanvasGrab(const PixelBuffer& source, int x, int y, int w, int h) {
   PixelBufferPtr out = CreatePixelBuffer(w, h);
-  if (out->Width() == 0 || out->Height() == 0) return out;
+  CanvasGrabInto(*out, source, x, y);
+  return out;
+}
+
+void CanvasGrabInto(PixelBuffer& out, const PixelBuffer& source, int x, int y) {
+  const int w = out.Width();
+  const int h = out.Height();
+  if (w == 0 || h == 0) return;
   const long long x0 = std::max<long long>(x, 0);
   const long long x1 = std::min<long long>(static_cast<long long>(x) + w, source.Width());
   const long long y0 = std::max<long long>(y, 0);
   const long long y1 = std::min<long long>(static_cast<long long>(y) + h, source.Height());
+  const bool inside = x0 == x && y0 == y && x1 - x == w && y1 - y == h;
+  if (!inside) out.Fill(0u);  // the part outside the source reads as 0
   for (long long sy = y0; sy < y1 && x0 < x1; ++sy) {
     const uint32_t* from = source.Data() + sy * source.Width();
-    uint32_t* to = out->Data() + (sy - y) * out->Width() + (x0 - x);
+    uint32_t* to = out.Data() + (sy - y) * w + (x0 - x);
     std::copy(from + x0, from + x1, to);
   }
-  return out;
 }
 
 }  // namespace platform

@@ -120,7 +120,21 @@ void DrawImageRect(const Image& image, float x, float y, float w, float h, int f
   DrawFrame(image, x, y, w, h, frame);
 }
 
+void DrawPixelsMasked(const PixelBuffer& pixels, float x, float y) {
+  const DrawState& s = State();
+  int r, g, b;
+  GetMaskColor(r, g, b);
+  const uint32_t key = (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) |
+                       static_cast<uint32_t>(b);
+  CanvasDrawTextureKeyed(Back(), pixels, key, static_cast<double>(x) + s.originX,
+                         static_cast<double>(y) + s.originY,
+                         static_cast<double>(pixels.Width()) * s.scaleX,
+                         static_cast<double>(pixels.Height()) * s.scaleY, CurrentPaint());
+}
+
 PixelBufferPtr GrabPixels(int x, int y, int w, int h) { return CanvasGrab(Back(), x, y, w, h); }
+
+void GrabPixelsInto(PixelBuffer& out, int x, int y) { CanvasGrabInto(out, Back(), x, y); }
 
 const PixelBuffer& BackBuffer() { return Back(); }
 

@@ -39,12 +39,19 @@ void DrawRect(float x, float y, float w, float h);
 // A one-pixel line, both end points included.
 void DrawLine(float x1, float y1, float x2, float y2);
 // Frame `frame` of `image` at x, y (top-left), at its size times the scale.
+// A frame index the image does not hold draws nothing (both calls).
 void DrawImage(const Image& image, float x, float y, int frame = 0);
 // Frame `frame` stretched to w x h (times the scale). A negative width or
 // height mirrors the frame and extends it left of x / above y.
 void DrawImageRect(const Image& image, float x, float y, float w, float h, int frame = 0);
+// `pixels` at x, y at their size times the scale, the pixels of the mask
+// colour left out: the same picture as drawing CreateImage(pixels,
+// kImageMasked), without making the masked copy.
+void DrawPixelsMasked(const PixelBuffer& pixels, float x, float y);
 // A copy of the back-buffer rectangle (x, y, w, h); pixels outside read as 0.
 PixelBufferPtr GrabPixels(int x, int y, int w, int h);
+// The same picture, of out's size, into `out`.
+void GrabPixelsInto(PixelBuffer& out, int x, int y);
 
 // The back buffer of the open window (an empty 0 x 0 buffer with no window).
 const PixelBuffer& BackBuffer();

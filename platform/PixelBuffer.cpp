@@ -29,6 +29,14 @@ PixelBufferPtr CreatePixelBuffer(int width, int height) {
   return std::make_shared<PixelBuffer>(width, height);
 }
 
+PixelBuffer& ReusePixelBuffer(PixelBufferPtr& slot, int width, int height) {
+  if (!slot || slot.use_count() != 1 || slot->Width() != std::max(width, 0) ||
+      slot->Height() != std::max(height, 0)) {
+    slot = CreatePixelBuffer(width, height);
+  }
+  return *slot;
+}
+
 PixelBufferPtr MaskPixelBuffer(const PixelBuffer& source, int r, int g, int b) {
   const uint32_t key = (static_cast<uint32_t>(r & 0xFF) << 16) |
                        (static_cast<uint32_t>(g & 0xFF) << 8) | static_cast<uint32_t>(b & 0xFF);

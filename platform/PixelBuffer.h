@@ -35,6 +35,13 @@ using PixelBufferPtr = std::shared_ptr<PixelBuffer>;
 
 PixelBufferPtr CreatePixelBuffer(int width, int height);
 
+// Makes `slot` hold a width x height buffer that nothing else holds and
+// returns it: the buffer `slot` already holds when it is one, else a new one
+// (every pixel 0). Its pixels are left as they were: the caller writes them
+// all. A picture handed out from `slot` and still held elsewhere is never
+// written, so it keeps its pixels.
+PixelBuffer& ReusePixelBuffer(PixelBufferPtr& slot, int width, int height);
+
 // A copy of `source` in which every pixel of colour (r, g, b) (alpha ignored)
 // becomes transparent and takes the average colour of its non-masked
 // neighbours, so that filtered sampling does not bleed the mask colour.

@@ -1,4 +1,5 @@
 // varnholt-sim: the real program on the headless backend.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -86,6 +87,8 @@ TEST_F(SimTest, BadCommandLinesAndKeyScriptsGiveAClearError) {
       {"--frames many", "", "--frames needs a number"},
       {"--shot 3", "", "--shot needs FRAME:FILE.png"},
       {"--frobnicate", "", "unknown option \"--frobnicate\""},
+      {"--warp 0:2:193", "", "--warp needs FRAME:MAP:ROOM with FRAME 1 or more"},
+      {"--warp 5:2", "", "--warp needs FRAME:MAP:ROOM"},
       {"--keys /nonexistent/keys.txt", "", "cannot read key script"},
       {"--root /nonexistent/folder", "", "cannot enter root folder \"/nonexistent/folder\""},
       {"--keys KEYS", "0 A down\n1 A sideways\n", "line 2: expected down or up"},
@@ -105,6 +108,23 @@ TEST_F(SimTest, BadCommandLinesAndKeyScriptsGiveAClearError) {
     EXPECT_EQ(result.status, 2) << c.args;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << c.args << ": " << result.err;
   }
+}
+
+TEST_F(SimTest, WarpAsksForAMapWarpBeforeItsPass) {
+  // In a new game, after the landing ripple (passes 0 to 119): the warp
+  // distorts from its own pass on and swaps the room halfway.
+  std::filesystem::copy(e2e::BinPath("Rooms"), root_.Path() / "Rooms", std::filesystem::copy_options::recursive);
+  e2e::CommandResult result = Sim("--new-game --frames 300 --trace --warp 130:2:193");
+  ASSERT_EQ(result.status, 0) << result.err;
+  std::vector<std::string> lines;
+  for (const std::string& line : Lines(result.out)) {
+    if (line.starts_with("pass=")) lines.push_back(line);
+  }
+  ASSERT_EQ(lines.size(), 300u);
+  EXPECT_NE(lines[129].find(" distort=0 "), std::string::npos) << lines[129];
+  EXPECT_NE(lines[130].find(" distort=1 "), std::string::npos) << lines[130];
+  EXPECT_NE(lines[130].find(" room=194 "), std::string::npos) << lines[130];
+  EXPECT_NE(lines[299].find(" room=193 "), std::string::npos) << lines[299];
 }
 
 TEST_F(SimTest, RunsInTheExecutablesFolderByDefault) {

@@ -104,6 +104,20 @@ TEST_F(SinScreenTest, OutputHasTheWindowsSizeAndOnlyItsTopLeftIsDistorted) {
   }
 }
 
+TEST_F(SinScreenTest, AResultStillHeldKeepsItsPixels) {
+  // Each Process returns its own picture: one still held by a caller is not
+  // written by the next (the next one gets a buffer of its own).
+  SinScreen sin;
+  const platform::PixelBufferPtr first = Distort(sin, CodedFrame());
+  const std::vector<uint32_t> before(first->Data(), first->Data() + first->Width() * first->Height());
+  auto plain = platform::CreatePixelBuffer(kScreenWidth, kScreenHeight);
+  plain->Fill(0xFF102030u);
+  const platform::PixelBufferPtr second = Distort(sin, plain);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(std::vector<uint32_t>(first->Data(), first->Data() + first->Width() * first->Height()), before);
+  EXPECT_EQ(second->ReadPixel(5, 5), 0xFF102030u);
+}
+
 TEST_F(SinScreenTest, ProcessRaisesTheWarpFlagAndKeepsTheLastShift) {
   SinScreen sin;
   EXPECT_EQ(sin.ready, 0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -239,6 +240,109 @@ TEST(GraphicsTest, GrabCopiesTheBackBufferWithZeroOutside) {
   DrawRect(0, 0, 3, 2);
   EXPECT_EQ(grab->ReadPixel(2, 1), kBlack) << "a copy, not a view";
   EXPECT_EQ(GrabPixels(0, 0, -2, 1)->Width(), 0);
+}
+
+// A row of `texels` distinct opaque colours (texel k: 0xFF0000xx + k).
+ImagePtr CodedRow(int texels) {
+  std::vector<uint32_t> colours;
+  for (int k = 0; k < texels; ++k) colours.push_back(0xFF100000u + static_cast<uint32_t>(k));
+  return MakeImage(texels, 1, colours, 0);
+}
+
+TEST(GraphicsTest, ScaledDrawsSampleTheTexelUnderEachPixelCentre) {
+  // Enlargements by whole and broken factors, shrinks, mirrors and clipped
+  // starts, across a 64-pixel row: pixel i of the area [x, x + w) shows
+  // texel (i + 0.5 - x) * texels / w rounded down (counted from the right
+  // end when w is negative).
+  struct Case {
+    int texels;
+    float x, w;
+  };
+  const Case cases[] = {
+      {16, 0, 48},  {16, 5, 48},  {16, -7, 48},  {16, -8, 64},  {10, 3, 40},   {10, -3, 40},
+      {16, 2, 32},  {16, -1, 32}, {7, 1, 30},    {7, -2, 30},   {16, 0, 16},   {16, 20, -16},
+      {16, 50, -48}, {16, 70, -48}, {5, 0, 3},   {40, 2, 25},   {16, 1.5f, 40}, {16, 0, 40.5f},
+      {3, 0, 64},   {160, -100, 480},
+  };
+  for (const Case& c : cases) {
+    ResetGraphics(64, 1);
+    DrawImageRect(*CodedRow(c.texels), c.x, 0, c.w, 1);
+    const double start = c.w < 0 ? c.x + c.w : c.x;
+    const double length = c.w < 0 ? -c.w : c.w;
+    for (int i = 0; i < 64; ++i) {
+      const double centre = i + 0.5;
+      uint32_t want = kBlack;
+      if (centre >= start && centre < start + length) {
+        int k = static_cast<int>(std::floor((centre - start) * c.texels / length));
+        if (c.w < 0) k = c.texels - 1 - k;
+        want = 0xFF100000u + static_cast<uint32_t>(k);
+      }
+      ASSERT_EQ(BackBuffer().ReadPixel(i, 0), want)
+          << c.texels << " texels at " << c.x << " width " << c.w << ", pixel " << i;
+    }
+  }
+}
+
+TEST(GraphicsTest, MaskedPixelsDrawAsTheirMaskedImage) {
+  // Pixels of the mask colour among opaque ones, one half-transparent and
+  // one transparent texel: drawn straight or through a masked image, under
+  // every blend, tint and alpha, enlarged, shrunk and clipped.
+  PixelBuffer pixels(5, 4);
+  for (int i = 0; i < 20; ++i) {
+    const uint32_t colour = i % 3 == 0 ? 0xFFFF00FFu : 0xFF000000u | static_cast<uint32_t>(i * 0x0A1B2C);
+    pixels.WritePixel(i % 5, i / 5, colour);
+  }
+  pixels.WritePixel(1, 1, 0x80336699u);
+  pixels.WritePixel(2, 2, 0x00FF00FFu);
+  const ImagePtr image = CreateImage(pixels, kImageMasked);
+  struct Case {
+    int blend;
+    float alpha;
+    int r, g, b;
+    float scale, x;
+  };
+  const Case cases[] = {
+      {1, 1.0f, 255, 255, 255, 3, 0}, {1, 1.0f, 255, 255, 255, 1, -2}, {1, 0.6f, 200, 100, 50, 2, 1},
+      {2, 1.0f, 255, 255, 255, 3, 0}, {2, 1.0f, 90, 180, 255, 2, -3},  {3, 0.5f, 255, 255, 255, 3, 1},
+      {3, 1.0f, 10, 20, 30, 0.5f, 0}, {7, 1.0f, 255, 255, 255, 4, -1},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint32_t> pictures[2];
+    for (int way = 0; way < 2; ++way) {
+      ResetGraphics(20, 16);
+      SetClearColor(40, 80, 120);
+      Cls();
+      SetBlend(c.blend);
+      SetAlpha(c.alpha);
+      SetColor(c.r, c.g, c.b);
+      SetScale(c.scale, c.scale);
+      if (way == 0) {
+        DrawImage(*image, c.x, 0);
+      } else {
+        DrawPixelsMasked(pixels, c.x, 0);
+      }
+      pictures[way].assign(BackBuffer().Data(), BackBuffer().Data() + 20 * 16);
+    }
+    EXPECT_EQ(pictures[1], pictures[0]) << "blend " << c.blend << " alpha " << c.alpha << " scale " << c.scale;
+  }
+}
+
+TEST(GraphicsTest, GrabIntoABufferWritesEveryPixel) {
+  ResetGraphics(3, 2);
+  SetColor(0, 255, 0);
+  DrawRect(0, 0, 1, 1);
+  PixelBuffer out(3, 4);
+  out.Fill(0xFF123456u);  // what an earlier grab left
+  GrabPixelsInto(out, -1, -1);
+  EXPECT_EQ(out.ReadPixel(0, 0), 0u) << "outside the back buffer";
+  EXPECT_EQ(out.ReadPixel(1, 1), kGreen);
+  EXPECT_EQ(out.ReadPixel(2, 2), kBlack);
+  EXPECT_EQ(out.ReadPixel(1, 3), 0u);
+  out.Fill(0xFF123456u);
+  PixelBuffer inside(2, 2);
+  GrabPixelsInto(inside, 0, 0);
+  EXPECT_EQ(inside.ReadPixel(0, 0), kGreen);
+  EXPECT_EQ(inside.ReadPixel(1, 1), kBlack);
 }
 
 TEST(GraphicsTest, ResetRestoresTheDefaultsAndAFreshBuffer) {

@@ -6,7 +6,7 @@ namespace sim {
 
 const char* const kSimUsage =
     "usage: varnholt-sim [--root DIR] [--frames N] [--keys FILE] [--trace]\n"
-    "                    [--shot FRAME:FILE.png]... [--new-game]\n"
+    "                    [--shot FRAME:FILE.png]... [--new-game] [--warp FRAME:MAP:ROOM]...\n"
     "                    [--decoder-delay MICROSECONDS] [--sound-memory]\n"
     "Runs the game on the headless backend in DIR (default: this executable's folder).\n"
     "  --frames N              stop after N passes (exit status 0)\n"
@@ -14,6 +14,7 @@ const char* const kSimUsage =
     "  --trace                 one line of key=value fields per pass on standard output\n"
     "  --shot FRAME:FILE.png   save the window's picture after pass FRAME (repeatable)\n"
     "  --new-game              begin a new game in place of the opening\n"
+    "  --warp FRAME:MAP:ROOM   ask for a map warp to ROOM of MAP before pass FRAME (1 or more)\n"
     "  --decoder-delay US      slow every music decoder down by US microseconds per step\n"
     "  --sound-memory          after the last pass, the bytes of decoded sound alive, on stderr\n";
 
@@ -76,6 +77,18 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
         return false;
       }
       options.shots.push_back(shot);
+    } else if (arg == "--warp") {
+      if (!value(text)) return false;
+      const size_t first = text.find(':');
+      const size_t second = first == std::string::npos ? first : text.find(':', first + 1);
+      Warp warp{0, 0, 0};
+      if (second == std::string::npos || !ParseCount(text.substr(0, first), warp.pass) || warp.pass < 1 ||
+          !ParseCount(text.substr(first + 1, second - first - 1), warp.map) ||
+          !ParseCount(text.substr(second + 1), warp.room)) {
+        error = "--warp needs FRAME:MAP:ROOM with FRAME 1 or more, got \"" + text + "\"";
+        return false;
+      }
+      options.warps.push_back(warp);
     } else {
       error = "unknown option \"" + arg + "\"";
       return false;

@@ -11,6 +11,13 @@ struct Shot {
   std::string path;
 };
 
+// A map warp asked for before pass `pass` (after pass - 1 was presented).
+struct Warp {
+  int pass;
+  int map;
+  int room;
+};
+
 struct SimOptions {
   std::string root;  // empty: the executable's folder
   int frames = -1;   // -1: run until the program ends
@@ -20,6 +27,7 @@ struct SimOptions {
   int decoderDelayMicroseconds = 0;  // a test of the decoder thread's speed
   bool soundMemory = false;
   std::vector<Shot> shots;
+  std::vector<Warp> warps;
 };
 
 // False with `error` set on a bad command line; `help` set for --help.

@@ -78,6 +78,9 @@ int main(int argc, char** argv) {
       std::cerr << "varnholt-sim: decoded sound alive after pass " << pass << ": " << platform::SoundSampleBytes()
                 << " bytes\n";
     }
+    for (const sim::Warp& warp : options.warps) {
+      if (warp.pass == pass + 1) RequestMapWarp(warp.map, warp.room);
+    }
     for (const sim::Shot& shot : options.shots) {
       if (shot.pass != pass) continue;
       shotsTaken.insert(pass);
