@@ -101,6 +101,14 @@ TEST(HeaderLies, PngTable) {
   UnregisterEmbeddedFile("graphics/gfx_lie.png");
 }
 
+// A WAV file with the channel count of its format chunk replaced.
+Bytes WithChannels(Bytes file, uint16_t channels) {
+  // "RIFF", size, "WAVE", "fmt ", size, then the format tag and the count.
+  file[22] = static_cast<uint8_t>(channels);
+  file[23] = static_cast<uint8_t>(channels >> 8);
+  return file;
+}
+
 TEST(HeaderLies, WavTable) {
   const Bytes data = audio_fixtures::Le16({1, -1, 2, -2});
   struct Case {
@@ -117,7 +125,8 @@ TEST(HeaderLies, WavTable) {
       {"4294967295 Hz", audio_fixtures::Wav(1, -1, 16, data), false, "sample rate 4294967295 Hz"},
       {"0 channels", audio_fixtures::Wav(0, 8000, 16, data), false, "unsupported channel count 0"},
       {"3 channels", audio_fixtures::Wav(3, 8000, 16, Bytes(12, 0)), false, "unsupported channel count 3"},
-      {"65535 channels", audio_fixtures::Wav(65535, 8000, 16, data), false, "unsupported channel count 65535"},
+      {"65535 channels", WithChannels(audio_fixtures::Wav(1, 8000, 16, data), 65535), false,
+       "unsupported channel count 65535"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
