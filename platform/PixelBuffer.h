@@ -48,7 +48,8 @@ PixelBuffer& ReusePixelBuffer(PixelBufferPtr& slot, int width, int height);
 PixelBufferPtr MaskPixelBuffer(const PixelBuffer& source, int r, int g, int b);
 
 // Decodes a PNG from a stream location ("incbin::..." or a disk path).
-// Returns nullptr when the location cannot be opened or is not a valid PNG.
+// Returns nullptr when the location cannot be opened or is not a valid PNG
+// (the reason for a file that opens goes to the debug log).
 PixelBufferPtr LoadPixelBufferPNG(const std::string& location);
 
 }  // namespace platform

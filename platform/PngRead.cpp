@@ -2,8 +2,11 @@
 
 #include <csetjmp>
 #include <cstring>
+#include <span>
+#include <string>
 #include <vector>
 
+#include "platform/DebugLog.h"
 #include "platform/PixelBuffer.h"
 #include "platform/PngCodec.h"
 #include "platform/Stream.h"
@@ -11,9 +14,10 @@
 namespace platform {
 namespace {
 
-// Pictures larger than this on either side are refused rather than
-// allocated: no asset of the game comes anywhere near it.
-constexpr png_uint_32 kMaxSide = 16384;
+// Pictures larger than this on either side are refused before any pixel
+// is decoded: no asset of the game comes anywhere near it, and a header
+// that claims more is far more likely broken than meant.
+constexpr png_uint_32 kMaxSide = 8192;
 
 struct ReadState {
   const unsigned char* data = nullptr;
@@ -23,6 +27,7 @@ struct ReadState {
   png_uint_32 height = 0;
   std::vector<unsigned char> rgba;
   std::vector<png_bytep> rows;
+  std::string error;  // why the decode failed
 };
 
 void ReadBytes(png_structp png, png_bytep out, png_size_t count) {
@@ -33,8 +38,12 @@ void ReadBytes(png_structp png, png_bytep out, png_size_t count) {
 }
 
 // libpng's default handlers print to stderr; a corrupt asset is reported to
-// the caller by the null result instead.
-void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+// the caller by the null result and its reason instead.
+void OnError(png_structp png, png_const_charp message) {
+  auto* state = static_cast<ReadState*>(png_get_error_ptr(png));
+  if (state && state->error.empty()) state->error = message;
+  png_longjmp(png, 1);
+}
 void OnWarning(png_structp, png_const_charp) {}
 
 // Runs the whole decode under one setjmp. Every value that survives a
@@ -43,15 +52,24 @@ bool Decode(png_structp png, png_infop info, ReadState* state) {
   if (setjmp(png_jmpbuf(png))) return false;
 
   png_set_read_fn(png, state, ReadBytes);
-  png_set_user_limits(png, kMaxSide, kMaxSide);
   png_read_info(png, info);
 
+  const png_uint_32 width = png_get_image_width(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  if (width > kMaxSide || height > kMaxSide) {
+    state->error = std::to_string(width) + " x " + std::to_string(height) +
+                   " pixels is larger than " + std::to_string(kMaxSide) + " on a side";
+    return false;
+  }
   // Deflate packs at most 1032 bytes into one, so a header that claims far
   // more pixel data than the file could hold is corrupt; refusing it here
   // keeps a broken file from asking for gigabytes.
-  const double rawBytes = (static_cast<double>(png_get_rowbytes(png, info)) + 1.0) *
-                          png_get_image_height(png, info);
-  if (rawBytes > 1032.0 * static_cast<double>(state->size) + 4096.0) return false;
+  const double rawBytes = (static_cast<double>(png_get_rowbytes(png, info)) + 1.0) * height;
+  if (rawBytes > 1032.0 * static_cast<double>(state->size) + 4096.0) {
+    state->error = std::to_string(width) + " x " + std::to_string(height) +
+                   " pixels cannot be held in a file of " + std::to_string(state->size) + " bytes";
+    return false;
+  }
 
   const int colourType = png_get_color_type(png, info);
   if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
@@ -67,7 +85,10 @@ bool Decode(png_structp png, png_infop info, ReadState* state) {
 
   state->width = png_get_image_width(png, info);
   state->height = png_get_image_height(png, info);
-  if (png_get_rowbytes(png, info) != static_cast<size_t>(state->width) * 4) return false;
+  if (png_get_rowbytes(png, info) != static_cast<size_t>(state->width) * 4) {
+    state->error = "unexpected row size after conversion";
+    return false;
+  }
 
   state->rgba.resize(static_cast<size_t>(state->width) * state->height * 4);
   state->rows.resize(state->height);
@@ -81,23 +102,35 @@ bool Decode(png_structp png, png_infop info, ReadState* state) {
 
 }  // namespace
 
-PixelBufferPtr DecodePng(const unsigned char* data, size_t size) {
-  if (data == nullptr || size < 8 || png_sig_cmp(data, 0, 8) != 0) return nullptr;
-
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
-  if (png == nullptr) return nullptr;
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr) {
-    png_destroy_read_struct(&png, nullptr, nullptr);
+PixelBufferPtr DecodePng(const unsigned char* data, size_t size, std::string* error) {
+  std::string ignored;
+  if (error == nullptr) error = &ignored;
+  if (data == nullptr || size < 8 || png_sig_cmp(data, 0, 8) != 0) {
+    *error = "not a PNG file";
     return nullptr;
   }
 
   ReadState state;
   state.data = data;
   state.size = size;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning);
+  if (png == nullptr) {
+    *error = "out of memory";
+    return nullptr;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    *error = "out of memory";
+    return nullptr;
+  }
+
   const bool ok = Decode(png, info, &state);
   png_destroy_read_struct(&png, &info, nullptr);
-  if (!ok) return nullptr;
+  if (!ok) {
+    *error = state.error.empty() ? "corrupt PNG" : state.error;
+    return nullptr;
+  }
 
   auto pixels = CreatePixelBuffer(static_cast<int>(state.width), static_cast<int>(state.height));
   uint32_t* out = pixels->Data();
@@ -114,11 +147,15 @@ PixelBufferPtr LoadPixelBufferPNG(const std::string& location) {
   StreamPtr stream = OpenStream(location, StreamMode::kRead);
   if (!stream) return nullptr;
   std::vector<unsigned char> bytes;
-  for (int c = stream->ReadByte(); c >= 0; c = stream->ReadByte()) {
-    bytes.push_back(static_cast<unsigned char>(c));
+  for (std::span<const unsigned char> block = stream->Peek(); !block.empty(); block = stream->Peek()) {
+    bytes.insert(bytes.end(), block.begin(), block.end());
+    stream->Skip(block.size());
   }
   stream->Close();
-  return DecodePng(bytes.data(), bytes.size());
+  std::string error;
+  PixelBufferPtr pixels = DecodePng(bytes.data(), bytes.size(), &error);
+  if (!pixels) DebugLog("LoadPixelBufferPNG: " + location + ": " + error);
+  return pixels;
 }
 
 }  // namespace platform

@@ -3,8 +3,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "platform/Embedded.h"
 
@@ -18,11 +21,21 @@ uint16_t Stream::ReadUShort() {
   return static_cast<uint16_t>(lo | (hi << 8));
 }
 
-std::string Stream::ReadLine() {
+std::string Stream::ReadLine(size_t keep, bool* sawNul) {
   std::string line;
-  for (int c = ReadByte(); c >= 0 && c != '\n'; c = ReadByte()) {
-    if (c != '\r') line.push_back(static_cast<char>(c));
+  bool nul = false;
+  for (std::span<const unsigned char> bytes = Peek(); !bytes.empty(); bytes = Peek()) {
+    const void* feed = std::memchr(bytes.data(), '\n', bytes.size());
+    const size_t length =
+        feed ? static_cast<size_t>(static_cast<const unsigned char*>(feed) - bytes.data()) : bytes.size();
+    if (!nul && length > 0) nul = std::memchr(bytes.data(), 0, length) != nullptr;
+    for (size_t i = 0; i < length && line.size() < keep; ++i) {
+      if (bytes[i] != '\r') line.push_back(static_cast<char>(bytes[i]));
+    }
+    Skip(feed ? length + 1 : length);
+    if (feed) break;
   }
+  if (sawNul) *sawNul = nul;
   return line;
 }
 
@@ -52,6 +65,8 @@ class MemoryStream : public Stream {
   bool Eof() override { return pos_ >= size_; }
   bool WriteBytes(const void*, size_t) override { return false; }
   void Close() override { pos_ = size_; }
+  std::span<const unsigned char> Peek() override { return {data_ + pos_, size_ - pos_}; }
+  void Skip(size_t count) override { pos_ += std::min(count, size_ - pos_); }
 
  private:
   const unsigned char* data_;
@@ -59,6 +74,8 @@ class MemoryStream : public Stream {
   size_t pos_ = 0;
 };
 
+// Reads go through a buffer of our own, filled a block at a time, so that
+// taking one byte is neither a call into the C library nor a lock.
 class FileStream : public Stream {
  public:
   FileStream(std::FILE* file, bool canRead, bool canWrite)
@@ -66,20 +83,18 @@ class FileStream : public Stream {
   ~FileStream() override { Close(); }
 
   int ReadByte() override {
-    if (!file_ || !canRead_) return -1;
-    Switch(Op::kRead);
-    int c = std::getc(file_);
-    return c == EOF ? -1 : c;
+    if (!Fill()) return -1;
+    return buffer_[pos_++];
   }
 
-  bool Eof() override {
-    if (!file_ || !canRead_) return true;
-    Switch(Op::kRead);
-    int c = std::getc(file_);
-    if (c == EOF) return true;
-    std::ungetc(c, file_);
-    return false;
+  bool Eof() override { return !Fill(); }
+
+  std::span<const unsigned char> Peek() override {
+    if (!Fill()) return {};
+    return {buffer_.data() + pos_, end_ - pos_};
   }
+
+  void Skip(size_t count) override { pos_ += std::min(count, end_ - pos_); }
 
   bool WriteBytes(const void* data, size_t size) override {
     if (!file_ || !canWrite_) return false;
@@ -90,14 +105,34 @@ class FileStream : public Stream {
   void Close() override {
     if (file_) std::fclose(file_);
     file_ = nullptr;
+    pos_ = end_ = 0;
   }
 
  private:
   enum class Op { kNone, kRead, kWrite };
+  static constexpr size_t kBlock = 16384;
 
-  // C streams need a positioning call between reading and writing.
+  // True when at least one unread byte is in the buffer.
+  bool Fill() {
+    if (pos_ < end_) return true;
+    if (!file_ || !canRead_) return false;
+    Switch(Op::kRead);
+    if (buffer_.empty()) buffer_.resize(kBlock);
+    pos_ = 0;
+    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    return end_ > 0;
+  }
+
+  // C streams need a positioning call between reading and writing. Bytes
+  // read ahead into the buffer and not taken are given back first, so a
+  // write lands right after the last byte the caller read.
   void Switch(Op op) {
-    if (last_ != Op::kNone && last_ != op) std::fseek(file_, 0, SEEK_CUR);
+    if (last_ == Op::kRead && op == Op::kWrite) {
+      std::fseek(file_, -static_cast<long>(end_ - pos_), SEEK_CUR);
+      pos_ = end_ = 0;
+    } else if (last_ != Op::kNone && last_ != op) {
+      std::fseek(file_, 0, SEEK_CUR);
+    }
     last_ = op;
   }
 
@@ -105,6 +140,9 @@ class FileStream : public Stream {
   bool canRead_;
   bool canWrite_;
   Op last_ = Op::kNone;
+  std::vector<unsigned char> buffer_;
+  size_t pos_ = 0;
+  size_t end_ = 0;
 };
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,11 +23,21 @@ class Stream {
   virtual bool WriteBytes(const void* data, size_t size) = 0;
   virtual void Close() = 0;
 
+  // The bytes that come next, as many as are at hand without waiting for
+  // more than one read of the file; empty at the end. Valid until the next
+  // call on the stream.
+  virtual std::span<const unsigned char> Peek() = 0;
+  // Passes over the first `count` bytes of what Peek() gave.
+  virtual void Skip(size_t count) = 0;
+
   // Unsigned 16-bit little-endian; bytes past the end read as 0.
   uint16_t ReadUShort();
   // Up to the next line feed (not included); carriage returns are dropped.
-  // At the end of the stream an empty string.
-  std::string ReadLine();
+  // At the end of the stream an empty string. Only the first `keep`
+  // characters are kept; the rest of the line is passed over in blocks and
+  // not stored, so a line of any length costs no more than a small buffer.
+  // `sawNul`, when given, tells whether the line (all of it) held a NUL byte.
+  std::string ReadLine(size_t keep = std::string::npos, bool* sawNul = nullptr);
   bool WriteByte(int value);
   bool WriteInt(int32_t value);  // 32-bit little-endian
   bool WriteString(std::string_view text);  // raw bytes, no terminator

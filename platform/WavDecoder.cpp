@@ -9,7 +9,10 @@ namespace {
 
 constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatExtensible = 0xFFFE;
-constexpr uint32_t kMaxSampleRate = 768000;
+// Rates outside this range are no sound anyone made for a game: a rate of
+// 1 Hz would stretch a short effect to minutes.
+constexpr uint32_t kMinSampleRate = 4000;
+constexpr uint32_t kMaxSampleRate = 192000;
 
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 uint32_t U32(const uint8_t* p) {
@@ -52,8 +55,9 @@ std::optional<Format> ParseFormat(const uint8_t* body, size_t size, std::string*
     return std::nullopt;
   }
   uint32_t rate = U32(body + 4);
-  if (rate == 0 || rate > kMaxSampleRate) {
-    *error = "bad sample rate " + std::to_string(rate);
+  if (rate < kMinSampleRate || rate > kMaxSampleRate) {
+    *error = "sample rate " + std::to_string(rate) + " Hz is outside " + std::to_string(kMinSampleRate) +
+             " to " + std::to_string(kMaxSampleRate) + " Hz";
     return std::nullopt;
   }
   uint16_t blockAlign = U16(body + 12);

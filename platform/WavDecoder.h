@@ -1,5 +1,5 @@
 // Decodes a RIFF/WAVE file of PCM samples (8-bit unsigned or 16-bit signed,
-// mono or stereo, any sample rate) into a sound.
+// mono or stereo, 4,000 to 192,000 Hz) into a sound.
 #pragma once
 
 #include <cstddef>

@@ -1,51 +1,54 @@
-// The embedded "settings.txt": twelve value lines with the default values,
-// each value, two tabs and a description, then two empty lines and a key
-// reference that nothing reads.
+// The embedded "settings.txt": twelve value lines, each value, two tabs and
+// a description, then two empty lines and a key reference that nothing
+// reads. Its values are the ones the game-wide values start with, so a
+// game without a settings file plays as one that never read any.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
-#include <vector>
 
+#include "core/Globals.h"
+#include "core/Settings.h"
 #include "platform/Embedded.h"
 #include "platform/Stream.h"
 
 namespace {
 
-// The value of a line as the settings reader takes it: its first character
-// (lines 1 to 3) or first three characters (lines 4 to 12), read as a
-// decimal number.
-int ValueOf(const std::string& line, int number) {
-  const std::string text = line.substr(0, number <= 3 ? 1 : 3);
-  int value = 0;
-  for (char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) break;
-    value = value * 10 + (c - '0');
-  }
-  return value;
+platform::StreamPtr OpenCopy() {
+  platform::RegisterEmbeddedFiles();
+  return platform::OpenStream("incbin::settings.txt", platform::StreamMode::kRead);
 }
 
-TEST(SettingsCopyTest, HoldsTheDefaultValuesInTheReadLayout) {
-  platform::RegisterEmbeddedFiles();
-  platform::StreamPtr stream = platform::OpenStream("incbin::settings.txt", platform::StreamMode::kRead);
+TEST(SettingsCopyTest, GivesTheValuesTheGameStartsWith) {
+  platform::StreamPtr stream = OpenCopy();
   ASSERT_NE(stream, nullptr);
-  struct Line {
-    int value;
-    const char* meaning;
+  const Settings read = ReadSettings(*stream);
+  ResetGameValues();
+  const KeyCodes start = gKeys;
+  EXPECT_EQ(read.renderer, 1);
+  EXPECT_EQ(read.effects, gEffects);
+  EXPECT_EQ(read.zoom, 3);
+  const std::pair<int, int> keys[] = {
+      {read.keys.a, start.a},         {read.keys.b, start.b},       {read.keys.start, start.start},
+      {read.keys.select, start.select}, {read.keys.up, start.up},     {read.keys.down, start.down},
+      {read.keys.left, start.left},   {read.keys.right, start.right}, {read.keys.speed, start.speed},
   };
-  const Line kLines[] = {{1, "renderer"},   {1, "effects"}, {3, "zoom"},  {65, "A"},    {83, "B"},
-                         {70, "Start"},     {68, "Select"}, {38, "Up"},   {40, "Down"}, {37, "Left"},
-                         {39, "Right"},     {81, "speed toggle"}};
-  int number = 0;
-  for (const Line& expected : kLines) {
-    ++number;
-    SCOPED_TRACE(std::string("line ") + std::to_string(number) + " (" + expected.meaning + ")");
+  int line = 4;
+  for (const auto& [copy, initial] : keys) EXPECT_EQ(copy, initial) << "line " << line++;
+  EXPECT_EQ(SettingsWarning(read), "");
+}
+
+TEST(SettingsCopyTest, ValueTabsAndDescriptionOnEveryLine) {
+  platform::StreamPtr stream = OpenCopy();
+  ASSERT_NE(stream, nullptr);
+  for (int number = 1; number <= 12; ++number) {
+    SCOPED_TRACE("line " + std::to_string(number));
     const std::string line = stream->ReadLine();
-    EXPECT_EQ(ValueOf(line, number), expected.value);
-    const std::string digits = std::to_string(expected.value);
-    ASSERT_GT(line.size(), digits.size() + 2);
-    EXPECT_EQ(line.substr(0, digits.size() + 2), digits + "\t\t") << "value, then two tabs";
-    EXPECT_NE(line[digits.size() + 2], '\t') << "then the description";
+    const size_t tabs = line.find("\t\t");
+    ASSERT_NE(tabs, std::string::npos) << line;
+    EXPECT_EQ(line.find_first_not_of("0123456789"), tabs) << "a number, then two tabs";
+    EXPECT_LE(tabs, number <= 3 ? 1u : 3u) << "no more digits than the reader takes";
+    ASSERT_GT(line.size(), tabs + 2);
+    EXPECT_NE(line[tabs + 2], '\t') << "then the description";
   }
   EXPECT_EQ(stream->ReadLine(), "");
   EXPECT_EQ(stream->ReadLine(), "");

@@ -10,6 +10,7 @@
 #include "core/Settings.h"
 #include "core/TextToInt.h"
 #include "platform/Embedded.h"
+#include "platform/Fatal.h"
 #include "platform/Stream.h"
 #include "support/ScratchFolder.h"
 
@@ -84,6 +85,69 @@ TEST(Settings, EveryKeyLineInOrder) {
   for (int i = 0; i < 9; ++i) EXPECT_EQ(keys[i], i + 1);
 }
 
+// `text` as UTF-16 (little- or big-endian), as some editors save it.
+std::string Utf16(const std::string& text, bool bigEndian) {
+  std::string out;
+  for (char c : text) {
+    out += bigEndian ? std::string(1, '\0') + c : std::string(1, c) + '\0';
+  }
+  return out;
+}
+
+// Files that a user's editor may have written: what is read, and the
+// warning it gets (none for a file the game reads as meant).
+TEST(Settings, BadFilesTable) {
+  const std::string shipped = SettingsWith(1, "1");
+  const std::string noKeys =
+      "settings.txt: lines 1-12 hold NUL bytes (saved as UTF-16?) and lines 4-12 give no key (code 0); "
+      "the game cannot be controlled";
+  struct Case {
+    const char* name;
+    std::string text;
+    int effects, zoom, a, b, speed;
+    std::string warning;
+  } cases[] = {
+      {"shipped", shipped, 1, 3, 65, 83, 81, ""},
+      {"UTF-16", Utf16(shipped, false), 0, 1, 0, 0, 0, noKeys},
+      {"UTF-16 with byte-order mark", "\xff\xfe" + Utf16(shipped, false), 0, 1, 0, 0, 0, noKeys},
+      {"UTF-16 big-endian with byte-order mark", "\xfe\xff" + Utf16(shipped, true), 0, 1, 0, 0, 0, noKeys},
+      // The mark spoils line 1 only, whose value has no effect.
+      {"UTF-8 with byte-order mark", "\xef\xbb\xbf" + shipped, 1, 3, 65, 83, 81, ""},
+      {"key code 0", SettingsWith(5, "0"), 1, 3, 65, 0, 81,
+       "settings.txt: line 5 gives no key (code 0); that key cannot be pressed"},
+      {"key code 999", SettingsWith(12, "999"), 1, 3, 65, 83, 999,
+       "settings.txt: line 12 gives no key (code 999); that key cannot be pressed"},
+      {"code 7 has no key", SettingsWith(4, "7"), 1, 3, 7, 83, 81,
+       "settings.txt: line 4 gives no key (code 7); that key cannot be pressed"},
+      {"short file", "1\n1\n3\n65\n", 1, 3, 65, 0, 0,
+       "settings.txt: lines 5-12 give no key (code 0); those keys cannot be pressed"},
+      {"renderer 0, key code -81", SettingsWith(4, "-81").replace(0, 1, "0"), 1, 3, -81, 83, 81,
+       "settings.txt: line 4 gives no key (code -81); that key cannot be pressed"},
+      {"NUL in a description", SettingsWith(6, std::string("70 \0", 4)), 1, 3, 65, 83, 81,
+       "settings.txt: line 6 holds NUL bytes (saved as UTF-16?); it should be plain text"},
+      {"NUL past line 12 is never read", shipped + std::string(4, '\0'), 1, 3, 65, 83, 81, ""},
+      {"empty file", "", 0, 1, 0, 0, 0,
+       "settings.txt: lines 4-12 give no key (code 0); the game cannot be controlled"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Settings s = ParseText(c.text);
+    EXPECT_EQ(s.effects, c.effects);
+    EXPECT_EQ(s.zoom, c.zoom);
+    EXPECT_EQ(s.keys.a, c.a);
+    EXPECT_EQ(s.keys.b, c.b);
+    EXPECT_EQ(s.keys.speed, c.speed);
+    EXPECT_EQ(SettingsWarning(s), c.warning);
+  }
+}
+
+TEST(Settings, WarningNamesEveryKeylessRun) {
+  Settings s = ParseText("1\n1\n3\n0\n0\n70\n999\n38\n40\n0\n0\n0\n");
+  EXPECT_EQ(SettingsWarning(s),
+            "settings.txt: lines 4-5 give no key (code 0), line 7 gives no key (code 999) and "
+            "lines 10-12 give no key (code 0); those keys cannot be pressed");
+}
+
 // LoadSettings in a scratch folder as the current directory.
 class LoadSettingsTest : public ::testing::Test {
  protected:
@@ -133,15 +197,16 @@ TEST_F(LoadSettingsTest, NoDiskFileReadsTheEmbeddedCopy) {
   EXPECT_EQ(gKeys.b, 83);
 }
 
-TEST_F(LoadSettingsTest, NoFileAtAllGivesTheBuiltInValues) {
+// Start-up registers the embedded copy first, so only a broken build lacks
+// it: a clear fatal error rather than values from nowhere.
+TEST_F(LoadSettingsTest, NoFileAtAllIsAFatalError) {
   platform::UnregisterEmbeddedFile("settings.txt");
-  gKeys.a = 1;
-  LoadSettings();
-  EXPECT_EQ(gEffects, 1);
-  EXPECT_EQ(gZoomX, 3);
-  const KeyCodes shipped;
-  EXPECT_EQ(gKeys.a, shipped.a);
-  EXPECT_EQ(gKeys.speed, shipped.speed);
+  try {
+    LoadSettings();
+    FAIL() << "LoadSettings returned without any settings file";
+  } catch (const platform::FatalError& error) {
+    EXPECT_STREQ(error.what(), "Missing 'incbin::settings.txt'. Cannot continue.");
+  }
 }
 
 // The marker counts only as a file that opens for reading and writing at

@@ -117,7 +117,7 @@ TEST(AudioDeviceTest, ChannelsFollowTheDeviceAndNotTheClock) {
     setenv("SDL_AUDIODRIVER", driver, 1);
     StartAudio(true);
     // A minute of sound: the dummy device cannot have used it up by the check.
-    SoundPtr sound = LoadSound(QuietWav("device.wav", 1000, 60000), false);
+    SoundPtr sound = LoadSound(QuietWav("device.wav", 4000, 240000), false);
     ChannelPtr channel = PlaySound(sound);
     AdvanceAudio(120.0);
     EXPECT_TRUE(ChannelPlaying(channel));

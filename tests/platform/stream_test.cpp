@@ -89,6 +89,45 @@ TEST_F(StreamTest, ReadLineStopsAtLineFeedAndDropsCarriageReturns) {
   EXPECT_EQ(stream->ReadLine(), "");
 }
 
+// Lines longer than the disk stream's read block, and the kept prefix: the
+// same lines on a disk file and on an embedded one.
+TEST_F(StreamTest, ReadLineKeepsThePrefixAndPassesOverTheRest) {
+  const std::string longLine = "65" + std::string(100000, 'x');
+  const std::string text = longLine + "\r\n" + "\r\r4\r2\n" + std::string(40000, 'y') + '\0' + "z\n" +
+                           std::string("ab\0\n", 4) + "tail";
+  WriteFile("long.txt", text);
+  static std::string embedded;
+  embedded = text;
+  platform::RegisterEmbeddedFile("test/long.txt", reinterpret_cast<const unsigned char*>(embedded.data()),
+                                 embedded.size());
+  struct Line {
+    size_t keep;
+    std::string expected;
+    bool nul;
+  };
+  const Line lines[] = {
+      {3, "65x", false},                  // 100 kB line, three characters kept
+      {3, "42", false},                   // carriage returns do not count
+      {1, "y", true},                     // NUL byte far past the kept part
+      {std::string::npos, std::string("ab\0", 3), true},
+      {2, "ta", false},                   // last line, no line feed
+      {3, "", false},                     // past the end
+  };
+  for (const std::string& location : {Path("long.txt"), std::string("incbin::test/long.txt")}) {
+    auto stream = OpenStream(location, StreamMode::kRead);
+    ASSERT_NE(stream, nullptr) << location;
+    int number = 0;
+    for (const Line& line : lines) {
+      ++number;
+      bool nul = !line.nul;
+      EXPECT_EQ(stream->ReadLine(line.keep, &nul), line.expected) << location << " line " << number;
+      EXPECT_EQ(nul, line.nul) << location << " line " << number;
+    }
+    EXPECT_TRUE(stream->Eof()) << location;
+  }
+  platform::UnregisterEmbeddedFile("test/long.txt");
+}
+
 TEST_F(StreamTest, BackslashesAreSeparators) {
   WriteFile("Rooms/2/C2.Bin", "xy");
   auto stream = OpenStream(dir_.string() + "\\Rooms\\2\\C2.Bin", StreamMode::kRead);

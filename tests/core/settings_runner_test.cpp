@@ -1,0 +1,136 @@
+// Bad "settings.txt" files under the real program (the headless runner):
+// the values it plays with, seen in the trace, and the one-line warning on
+// standard error or its absence.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/RunnerTrace.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using runner_trace::ParseLine;
+using runner_trace::Quote;
+using runner_trace::TraceLine;
+
+const std::string kShipped =
+    "1\t\tRenderer\r\n1\t\tEffects\r\n3\t\tZoom\r\n65\t\tA\r\n83\t\tB\r\n70\t\tStart\r\n"
+    "68\t\tSelect\r\n38\t\tUp\r\n40\t\tDown\r\n37\t\tLeft\r\n39\t\tRight\r\n81\t\tSpeed\r\n";
+
+std::string Utf16(const std::string& text) {
+  std::string out;
+  for (char c : text) out += std::string(1, c) + '\0';
+  return out;
+}
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class SettingsRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("varnholt-settings-run-" + std::to_string(std::random_device{}()));
+    fs::create_directories(root_);
+    fs::copy(fs::path(VARNHOLT_BIN_DIR) / "Rooms", root_ / "Rooms", fs::copy_options::recursive);
+    // The speed key (Q, code 81 in the shipped file) pressed on pass 1.
+    std::ofstream(root_ / "keys.txt") << "1 Q down\n1 Q up\n";
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  struct Run {
+    int status = -1;
+    std::vector<TraceLine> trace;
+    std::string standardError;
+  };
+
+  Run Simulate() {
+    const std::string command = Quote(std::string(VARNHOLT_BIN_DIR) + "/varnholt-sim") + " --root " +
+                                Quote(root_.string()) + " --frames 3 --trace --keys " +
+                                Quote((root_ / "keys.txt").string()) + " > " +
+                                Quote((root_ / "out.txt").string()) + " 2> " +
+                                Quote((root_ / "err.txt").string());
+    Run run;
+    run.status = (std::system(command.c_str()) >> 8) & 0xFF;
+    std::istringstream lines(ReadText(root_ / "out.txt"));
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("pass=", 0) == 0) run.trace.push_back(ParseLine(line));
+    }
+    run.standardError = ReadText(root_ / "err.txt");
+    return run;
+  }
+
+  fs::path root_;
+};
+
+TEST_F(SettingsRunnerTest, BadFilesTable) {
+  const std::string noKeys =
+      "settings.txt: lines 1-12 hold NUL bytes (saved as UTF-16?) and lines 4-12 give no key (code 0); "
+      "the game cannot be controlled\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* window;
+    const char* effects;
+    const char* rate;  // after the speed key's press: 65535 when it works
+    std::string warning;  // the line on standard error, or "" for none
+  } cases[] = {
+      {"shipped", kShipped, "480x432", "1", "65535", ""},
+      {"UTF-16", Utf16(kShipped), "160x144", "0", "60", noKeys},
+      {"UTF-16 with byte-order mark", "\xff\xfe" + Utf16(kShipped), "160x144", "0", "60", noKeys},
+      {"UTF-8 with byte-order mark", "\xef\xbb\xbf" + kShipped, "480x432", "1", "65535", ""},
+      {"speed key code 0", kShipped.substr(0, kShipped.find("81\t")) + "0\r\n", "480x432", "1", "60",
+       "settings.txt: line 12 gives no key (code 0); that key cannot be pressed\n"},
+      {"speed key code 999", kShipped.substr(0, kShipped.find("81\t")) + "999\r\n", "480x432", "1", "60",
+       "settings.txt: line 12 gives no key (code 999); that key cannot be pressed\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(root_ / "settings.txt", std::ios::binary) << c.text;
+    const Run run = Simulate();
+    ASSERT_EQ(run.status, 0) << run.standardError;
+    ASSERT_EQ(run.trace.size(), 3u);
+    EXPECT_EQ(run.trace[0].at("window"), c.window);
+    EXPECT_EQ(run.trace[0].at("effects"), c.effects);
+    EXPECT_EQ(run.trace[2].at("rate"), c.rate);
+    if (c.warning.empty()) {
+      EXPECT_EQ(run.standardError.find("settings.txt"), std::string::npos) << run.standardError;
+    } else {
+      EXPECT_NE(run.standardError.find(c.warning), std::string::npos) << run.standardError;
+      EXPECT_EQ(run.standardError.find("settings.txt"), run.standardError.rfind("settings.txt"))
+          << "one line: " << run.standardError;
+    }
+  }
+}
+
+// A first line of 100 MB (a description that never ends in a line feed
+// until then) is passed over: the other lines still count.
+TEST_F(SettingsRunnerTest, HundredMegabyteLineIsPassedOver) {
+  {
+    std::ofstream file(root_ / "settings.txt", std::ios::binary);
+    file << "1\t\t";
+    const std::string block(1 << 20, 'x');
+    for (int i = 0; i < 100; ++i) file << block;
+    file << "\r\n" << kShipped.substr(kShipped.find('\n') + 1);
+  }
+  ASSERT_GT(fs::file_size(root_ / "settings.txt"), 100u << 20);
+  const Run run = Simulate();
+  ASSERT_EQ(run.status, 0) << run.standardError;
+  ASSERT_EQ(run.trace.size(), 3u);
+  EXPECT_EQ(run.trace[0].at("window"), "480x432");
+  EXPECT_EQ(run.trace[0].at("effects"), "1");
+  EXPECT_EQ(run.trace[2].at("rate"), "65535");
+  EXPECT_EQ(run.standardError.find("settings.txt"), std::string::npos) << run.standardError;
+}
+
+}  // namespace
