@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/RunnerTrace.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -40,13 +40,12 @@ std::string ReadText(const fs::path& path) {
 class SettingsRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("varnholt-settings-run-" + std::to_string(std::random_device{}()));
-    fs::create_directories(root_);
     fs::copy(fs::path(VARNHOLT_BIN_DIR) / "Rooms", root_ / "Rooms", fs::copy_options::recursive);
     // The speed key (Q, code 81 in the shipped file) pressed on pass 1.
     std::ofstream(root_ / "keys.txt") << "1 Q down\n1 Q up\n";
   }
-  void TearDown() override { fs::remove_all(root_); }
+  scratch::ScratchFolder folder_{"varnholt-settings-run"};
+  const fs::path root_ = folder_.Path();
 
   struct Run {
     int status = -1;
@@ -69,8 +68,6 @@ class SettingsRunnerTest : public ::testing::Test {
     run.standardError = ReadText(root_ / "err.txt");
     return run;
   }
-
-  fs::path root_;
 };
 
 TEST_F(SettingsRunnerTest, BadFilesTable) {

@@ -12,13 +12,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/PixelBuffer.h"
 #include "support/RunnerTrace.h"
+#include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -142,16 +142,10 @@ struct Case {
 class FramePicturesTest : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("varnholt-pictures-" + std::to_string(std::random_device{}()) +
-                                         "-" + std::to_string(std::random_device{}()));
-    fs::create_directories(root_);
     fs::copy(fs::path(VARNHOLT_BIN_DIR) / "Rooms", root_ / "Rooms", fs::copy_options::recursive);
   }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-  fs::path root_;
+  scratch::ScratchFolder folder_{"varnholt-pictures"};
+  const fs::path root_ = folder_.Path();
 };
 
 TEST_P(FramePicturesTest, EveryShotMatchesItsRecordedChecksum) {
