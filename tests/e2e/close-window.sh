@@ -11,35 +11,12 @@ set -u
 mode=$1
 game=$2
 here=$(cd "$(dirname "$0")" && pwd)
+script=close-window
 
-# Xvfb picks a free display number itself and reports it, so that tests
-# running side by side never share a server. -noreset: by default the server
-# resets when its last client (the xdpyinfo probe below) leaves, and a game
-# connecting during that reset would find no display.
-work=$(mktemp -d)
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "close-window: Xvfb did not start"; exit 90; }
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$here/window-session.sh"
+start_private_xvfb
 
-for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "close-window: Xvfb does not answer on $DISPLAY"; exit 91; }
-
-# Under the sanitizers, leaks inside the X11, GL, D-Bus and ALSA libraries
-# (some of them loaded and unloaded again) are not ours to fix; the
-# headless tests check the game's own memory.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-"$game" &
-game_pid=$!
+start_game "$game"
 
 # Generous waits: a sanitizer build on a busy machine starts slowly.
 window=""
@@ -87,16 +64,4 @@ case $mode in
   *) echo "close-window: unknown mode $mode"; exit 94 ;;
 esac
 
-for _ in $(seq 600); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$game_pid" 2>/dev/null; then
-  echo "close-window: the game did not end within 60 s"
-  exit 95
-fi
-wait "$game_pid"
-status=$?
-game_pid=""
-echo "exit status $status"
-exit "$status"
+finish_with_game_status

@@ -13,34 +13,19 @@ game=$1
 watch=$2
 bytes=$3
 here=$(cd "$(dirname "$0")" && pwd)
+script=play-window
 
 size() { stat -c %s "$watch" 2>/dev/null || echo 0; }
 
-work=$(mktemp -d)
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "play-window: Xvfb did not start"; exit 90; }
-export DISPLAY=":$(head -n1 "$work/display")"
-for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "play-window: Xvfb does not answer on $DISPLAY"; exit 91; }
+source "$here/window-session.sh"
+start_private_xvfb
 
 # The watch begins before the game and ends on the opening's pass 251.
 python3 "$here/watch-window.py" "$watch" "$work/ready" 120 >"$work/found" &
 watcher=$!
 for _ in $(seq 300); do [ -e "$work/ready" ] && break; sleep 0.01; done
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-"$game" &
-game_pid=$!
+start_game "$game"
 
 if ! wait "$watcher"; then
   echo "play-window: the opening's pictures did not appear"
@@ -59,16 +44,4 @@ done
 [ "$(size)" -ge "$bytes" ] || { echo "play-window: $watch holds $(size) of $bytes bytes"; exit 97; }
 python3 "$here/send-close.py" "$window" || exit 93
 
-for _ in $(seq 600); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$game_pid" 2>/dev/null; then
-  echo "play-window: the game did not end within 60 s"
-  exit 95
-fi
-wait "$game_pid"
-status=$?
-game_pid=""
-echo "exit status $status"
-exit "$status"
+finish_with_game_status
