@@ -33,9 +33,13 @@ class Registered {
 int LoadAndRead(const uint8_t* data, size_t size) {
   Registered input(data, size);
   platform::SoundPtr sound = platform::LoadSound(input.Location(), false);
-  if (!sound) return 0;
-  // Every ready sample is read, as the mixer would read it.
-  for (size_t frame = 0; frame < sound->Ready(); ++frame) {
+  if (!sound || !sound->WaitLoaded()) return 0;
+  // Every sample is read as the mixer would read it, waiting for the
+  // decoder thread where it has not got that far yet, so that the whole
+  // file is decoded before the input goes away.
+  for (size_t frame = 0;; ++frame) {
+    sound->WaitForFrame(frame);
+    if (frame >= sound->Ready()) break;
     for (int channel = 0; channel < sound->Channels(); ++channel) gSink = sound->Sample(frame, channel);
   }
   return 0;
