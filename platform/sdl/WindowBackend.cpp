@@ -17,7 +17,6 @@ namespace platform {
 namespace {
 
 constexpr int kWindowPosition = 32;
-constexpr int kVirtualKeyF4 = 0x73;
 
 class WindowBackend : public Backend {
  public:
