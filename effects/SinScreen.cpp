@@ -85,67 +85,57 @@ void SinScreen::ClearRun() {
   gCaptures[1].reset();
 }
 
-int SinScreen::InitializePhaseIn() {
+// One wave preset: the values it gives the wave, the fade settings it
+// carries and the status-bar flag. Every preset also clears the run
+// (ClearRun), turns wrapping off and marks the processor initialized, and
+// takes effect only while it is not.
+struct WavePreset {
+  float phase, amp, angle;
+  float phaseinterval, timeinterval, ampinterval, angleinterval;
+  int fadestarttime;
+  float fadeinterval;
+  int fadeout, drawhud;
+  float fade;            // the fade amount it sets
+  bool playClearColour;  // whether it sets the play clear colour
+};
+
+namespace {
+
+// Waves dying down: the amplitude falls from 38, the phase turns back.
+constexpr WavePreset kPhaseIn{1530.0f, 38.0f, 4.0f, -10.0f, 1.0f, -0.25f, -0.025f, 100, -0.075f, 0, 1, 0.0f, true};
+// Waves growing from nothing.
+constexpr WavePreset kPhaseOut{10.0f, 0.0f, 0.5f, 10.0f, 1.0f, 0.25f, 0.025f, 100, -0.075f, 1, 1, 0.0f, true};
+// A steady wave of amplitude 30 and angle 5 whose phase turns 10 degrees a frame.
+constexpr WavePreset kIntroPhase{16.0f, 30.0f, 5.0f, 10.0f, 0.125f, 0.0f, 0.0f, 1, -0.04f, 0, 0, 1.0f, false};
+
+}  // namespace
+
+int SinScreen::ApplyPreset(const WavePreset& preset) {
   if (initialized == 1) return 0;
   ClearRun();
-  phase = 1530.0f;
-  amp = 38.0f;
-  angle = 4.0f;
-  phaseinterval = -10.0f;
-  timeinterval = 1.0f;
-  ampinterval = -0.25f;
-  angleinterval = -0.025f;
-  fadestarttime = 100;
-  fadeinterval = -0.075f;
-  fadeout = 0;
-  _drawhud = 1;
+  phase = preset.phase;
+  amp = preset.amp;
+  angle = preset.angle;
+  phaseinterval = preset.phaseinterval;
+  timeinterval = preset.timeinterval;
+  ampinterval = preset.ampinterval;
+  angleinterval = preset.angleinterval;
+  fadestarttime = preset.fadestarttime;
+  fadeinterval = preset.fadeinterval;
+  fadeout = preset.fadeout;
+  _drawhud = preset.drawhud;
   _wrap = 0;
   initialized = 1;
-  gFade = 0.0f;
-  SetEffectClearColor();
+  gFade = preset.fade;
+  if (preset.playClearColour) SetEffectClearColor();
   return 0;
 }
 
-int SinScreen::InitializePhaseOut() {
-  if (initialized == 1) return 0;
-  ClearRun();
-  phase = 10.0f;
-  amp = 0.0f;
-  angle = 0.5f;
-  phaseinterval = 10.0f;
-  timeinterval = 1.0f;
-  ampinterval = 0.25f;
-  angleinterval = 0.025f;
-  fadestarttime = 100;
-  fadeinterval = -0.075f;
-  fadeout = 1;
-  _drawhud = 1;
-  _wrap = 0;
-  initialized = 1;
-  gFade = 0.0f;
-  SetEffectClearColor();
-  return 0;
-}
+int SinScreen::InitializePhaseIn() { return ApplyPreset(kPhaseIn); }
 
-int SinScreen::InitializeIntroPhase() {
-  if (initialized == 1) return 0;
-  ClearRun();
-  phase = 16.0f;
-  amp = 30.0f;
-  angle = 5.0f;
-  phaseinterval = 10.0f;
-  timeinterval = 0.125f;
-  ampinterval = 0.0f;
-  angleinterval = 0.0f;
-  fadestarttime = 1;
-  fadeinterval = -0.04f;
-  fadeout = 0;
-  _drawhud = 0;
-  _wrap = 0;
-  initialized = 1;
-  gFade = 1.0f;
-  return 0;
-}
+int SinScreen::InitializePhaseOut() { return ApplyPreset(kPhaseOut); }
+
+int SinScreen::InitializeIntroPhase() { return ApplyPreset(kIntroPhase); }
 
 int SinScreen::Reset() {
   std::printf("resetting?\n");

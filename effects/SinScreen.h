@@ -11,6 +11,8 @@
 
 #include "effects/ImageProcessor.h"
 
+struct WavePreset;
+
 class SinScreen : public ImageProcessor {
  public:
   // Marks the processor initialized. Returns 0.
@@ -61,6 +63,8 @@ class SinScreen : public ImageProcessor {
   // The values every preset and Reset share: time and xoffset 0, ready 0,
   // warp flag 0, capture slot 1 emptied.
   void ClearRun();
+  // Sets the values of one of the three presets (a row of the table in the source).
+  int ApplyPreset(const WavePreset& preset);
 
   platform::PixelBufferPtr result_;  // the buffer Process returns, written again while nothing else holds it
   std::vector<int> shifts_;          // the shift of each row
