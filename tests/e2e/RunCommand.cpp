@@ -20,18 +20,6 @@ std::string ReadFile(const fs::path& path) {
 
 }  // namespace
 
-std::string Quote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted.push_back(c);
-    }
-  }
-  return quoted + "'";
-}
-
 std::string BinPath(const std::string& name) { return std::string(VARNHOLT_BIN_DIR) + "/" + name; }
 
 TempFolder::TempFolder() : folder_("varnholt-e2e"), path_(folder_.Path()) {}

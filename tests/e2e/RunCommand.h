@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/RunnerTrace.h"
 #include "support/ScratchFolder.h"
 
 namespace e2e {
@@ -36,6 +37,6 @@ class TempFolder {
 // The built executable `name` in the build's bin/ folder.
 std::string BinPath(const std::string& name);
 // A single-quoted shell word.
-std::string Quote(const std::string& text);
+using runner_trace::Quote;
 
 }  // namespace e2e
