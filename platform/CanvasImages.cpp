@@ -252,14 +252,15 @@ bool AllReplace(const uint32_t* src, int n, Write write) {
   return misses == 0;
 }
 
-// Unscaled, unmirrored columns: a straight run of the texture row.
-template <class Write>
-void DrawRuns(const Job& job, const int* rows, Write write) {
+// Unscaled, unmirrored columns: a straight run of the texture row;
+// rowOf(j) is the texture row of pixel row j.
+template <class RowOf, class Write>
+void DrawRuns(const Job& job, RowOf rowOf, Write write) {
   const int tw = job.texture.Width();
   const int count = job.sx.end - job.sx.begin;
   const int skip = job.sx.begin - job.sx.first;
   for (int j = job.sy.begin; j < job.sy.end; ++j) {
-    const uint32_t* src = job.texture.Data() + static_cast<size_t>(rows[j - job.sy.begin]) * tw + skip;
+    const uint32_t* src = job.texture.Data() + static_cast<size_t>(rowOf(j)) * tw + skip;
     uint32_t* dst = job.target.Data() + static_cast<size_t>(j) * job.target.Width() + job.sx.begin;
     for (int i = 0; i < count; ++i) write(src[i], dst[i]);
   }
@@ -449,10 +450,17 @@ void DrawWith(const Job& job, bool linear, Write write) {
     DrawLinear(job, cols, rows, write);
     return;
   }
+  const bool straightColumns = !job.sx.mirrored && job.sx.length == tw;
+  if (straightColumns && !job.sy.mirrored && job.sy.length == th) {
+    // Unscaled, the tile case: the centre of pixel row j lies in texture
+    // row j - first, with no table to look up.
+    DrawRuns(job, [first = job.sy.first](int j) { return j - first; }, write);
+    return;
+  }
   static thread_local OwnedTable colScratch, rowScratch;
   const int* rows = Nearest(job.sy, th, rowScratch).index;
-  if (!job.sx.mirrored && job.sx.length == tw) {
-    DrawRuns(job, rows, write);
+  if (straightColumns) {
+    DrawRuns(job, [rows, begin = job.sy.begin](int j) { return rows[j - begin]; }, write);
     return;
   }
   DrawNearest(job, Nearest(job.sx, tw, colScratch), rows, write);
