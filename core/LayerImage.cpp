@@ -1,14 +1,43 @@
 #include "core/LayerImage.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "core/Globals.h"
 #include "core/ImageManager.h"
 #include "platform/Graphics.h"
 
 namespace {
 
+// Records are kept and reused: a pass queues a few hundred, and the layers
+// let go of them all when they are drawn. A kept record that nothing but the
+// pool holds any more starts again as a new one; the pool looks at a few of
+// them in turn and makes a new record when those are all still queued.
+class RecordPool {
+ public:
+  std::shared_ptr<LayerImage> Take() {
+    for (size_t looked = 0; looked < kLook && looked < kept_.size(); ++looked) {
+      std::shared_ptr<LayerImage>& record = kept_[next_];
+      next_ = (next_ + 1) % kept_.size();
+      if (record.use_count() == 1) {
+        *record = LayerImage{};
+        return record;
+      }
+    }
+    kept_.push_back(std::make_shared<LayerImage>());
+    return kept_.back();
+  }
+
+ private:
+  static constexpr size_t kLook = 4;
+  std::vector<std::shared_ptr<LayerImage>> kept_;
+  size_t next_ = 0;
+};
+
 // A record holding the drawing state in force now.
 std::shared_ptr<LayerImage> NewRecord(int imgtype) {
-  auto record = std::make_shared<LayerImage>();
+  static RecordPool pool;
+  auto record = pool.Take();
   record->imgtype = imgtype;
   platform::GetOrigin(record->xoffset, record->yoffset);
   platform::GetColor(record->rcol, record->gcol, record->bcol);

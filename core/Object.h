@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 // Every object kept in an ObjectList derives from Object, so that a walk can
@@ -15,6 +16,15 @@ class Object {
 };
 
 using ObjectPtr = std::shared_ptr<Object>;
+
+// `object` as a T, or empty when it is not one. An object of exactly type T,
+// what a walk over a list of one kind meets every time, is converted without
+// the search of a dynamic cast.
+template <class T>
+std::shared_ptr<T> ObjectAs(const ObjectPtr& object) {
+  if (object && typeid(*object) == typeid(T)) return std::static_pointer_cast<T>(object);
+  return std::dynamic_pointer_cast<T>(object);
+}
 
 // An ordered list of shared objects: add at either end, remove by identity,
 // clear, count and in-order walks.
@@ -48,7 +58,7 @@ class ObjectList {
     } done{this};
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
       if (!*it) continue;
-      if (auto typed = std::dynamic_pointer_cast<T>(*it)) fn(typed);
+      if (auto typed = ObjectAs<T>(*it)) fn(typed);
     }
   }
 
@@ -58,7 +68,7 @@ class ObjectList {
   std::vector<std::shared_ptr<T>> All() const {
     std::vector<std::shared_ptr<T>> result;
     for (const auto& entry : entries_) {
-      if (auto typed = std::dynamic_pointer_cast<T>(entry)) result.push_back(typed);
+      if (auto typed = ObjectAs<T>(entry)) result.push_back(typed);
     }
     return result;
   }
@@ -67,14 +77,14 @@ class ObjectList {
   template <class T>
   std::shared_ptr<T> First() const {
     for (const auto& entry : entries_) {
-      if (auto typed = std::dynamic_pointer_cast<T>(entry)) return typed;
+      if (auto typed = ObjectAs<T>(entry)) return typed;
     }
     return nullptr;
   }
   template <class T>
   std::shared_ptr<T> Last() const {
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-      if (auto typed = std::dynamic_pointer_cast<T>(*it)) return typed;
+      if (auto typed = ObjectAs<T>(*it)) return typed;
     }
     return nullptr;
   }

@@ -5,6 +5,10 @@
 #include <tuple>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/Canvas.h"
 #include "platform/CoverSpan.h"
 
@@ -40,6 +44,8 @@ struct MaskCopy {  // untinted mask blend: the tile and sprite case
   uint32_t threshold;
   bool Replaces(uint32_t t) const { return (t >> 24) >= threshold; }
   bool Skips(uint32_t t) const { return (t >> 24) < threshold; }
+  static constexpr bool kCopiesTexel = true;  // Replacement is the texel made opaque
+  uint32_t Replacement(uint32_t t) const { return t | kOpaque; }  // of a texel that replaces
   // A select rather than a branch, so that runs of it can be vectorised.
   void operator()(uint32_t t, uint32_t& d) const { d = (t >> 24) >= threshold ? (t | kOpaque) : d; }
 };
@@ -48,6 +54,8 @@ struct MaskTinted {
   Tint tint;
   bool Replaces(uint32_t t) const { return (t >> 24) >= threshold; }
   bool Skips(uint32_t t) const { return (t >> 24) < threshold; }
+  static constexpr bool kCopiesTexel = false;
+  uint32_t Replacement(uint32_t t) const { return kOpaque | tint(t); }
   void operator()(uint32_t t, uint32_t& d) const {
     if ((t >> 24) >= threshold) d = kOpaque | tint(t);
   }
@@ -56,6 +64,8 @@ struct SolidTinted {
   Tint tint;
   bool Replaces(uint32_t) const { return true; }
   bool Skips(uint32_t) const { return false; }
+  static constexpr bool kCopiesTexel = false;
+  uint32_t Replacement(uint32_t t) const { return kOpaque | tint(t); }
   void operator()(uint32_t t, uint32_t& d) const { d = kOpaque | tint(t); }
 };
 struct AlphaTinted {
@@ -63,6 +73,8 @@ struct AlphaTinted {
   float alpha;
   bool Replaces(uint32_t) const { return false; }
   bool Skips(uint32_t t) const { return (t >> 24) == 0; }  // alpha > 0 is drawn
+  static constexpr bool kCopiesTexel = false;
+  uint32_t Replacement(uint32_t) const { return 0; }  // never asked: no texel replaces
   void operator()(uint32_t t, uint32_t& d) const {
     const float a = static_cast<float>(t >> 24) / 255.0f * alpha;
     if (a <= 0.0f) return;
@@ -143,13 +155,16 @@ class NearestTables {
     }
     const int length = static_cast<int>(span.length);
     const Key key{length, texels, span.mirrored};
+    offset = span.begin - static_cast<int>(span.start);
+    if (last_ && key == lastKey_) return last_;  // runs of draws of one size: tiles
     auto found = tables_.find(key);
     if (found == tables_.end()) {
       if (tables_.size() >= kKept) tables_.clear();  // sizes seldom change: no need to be clever
       found = tables_.emplace(key, Make(key)).first;
     }
-    offset = span.begin - static_cast<int>(span.start);
-    return &found->second;
+    lastKey_ = key;
+    last_ = &found->second;
+    return last_;
   }
 
  private:
@@ -173,6 +188,8 @@ class NearestTables {
   }
 
   std::map<Key, OwnedTable> tables_;
+  Key lastKey_{};
+  const OwnedTable* last_ = nullptr;  // the table of lastKey_, the last one asked for
 };
 
 // The span's index table: the kept one, or else `scratch` filled. The runs
@@ -225,14 +242,25 @@ struct Job {
   CoverSpan sx, sy;
 };
 
-// Unscaled, unmirrored columns: a straight run of the texture row.
+// Whether each of the `n` texels from `src` on replaces what it covers. No
+// early exit and a whole-number reduction, so that the compiler tests
+// several texels at a time.
 template <class Write>
-void DrawRuns(const Job& job, const int* rows, Write write) {
+bool AllReplace(const uint32_t* src, int n, Write write) {
+  uint32_t misses = 0;
+  for (int k = 0; k < n; ++k) misses |= !write.Replaces(src[k]);
+  return misses == 0;
+}
+
+// Unscaled, unmirrored columns: a straight run of the texture row;
+// rowOf(j) is the texture row of pixel row j.
+template <class RowOf, class Write>
+void DrawRuns(const Job& job, RowOf rowOf, Write write) {
   const int tw = job.texture.Width();
   const int count = job.sx.end - job.sx.begin;
   const int skip = job.sx.begin - job.sx.first;
   for (int j = job.sy.begin; j < job.sy.end; ++j) {
-    const uint32_t* src = job.texture.Data() + static_cast<size_t>(rows[j - job.sy.begin]) * tw + skip;
+    const uint32_t* src = job.texture.Data() + static_cast<size_t>(rowOf(j)) * tw + skip;
     uint32_t* dst = job.target.Data() + static_cast<size_t>(j) * job.target.Width() + job.sx.begin;
     for (int i = 0; i < count; ++i) write(src[i], dst[i]);
   }
@@ -278,15 +306,74 @@ bool DrawRowRuns(const uint32_t* src, const IndexTable& cols, uint32_t* dst, int
   return replaced;
 }
 
+// How many of the `n` texels from `src` on, counted from the first, each
+// replace what they cover.
+template <class Write>
+int ReplacingRun(const uint32_t* src, int n, Write write) {
+  int k = 0;
+  while (k < n && write.Replaces(src[k])) ++k;
+  return k;
+}
+
+// `n` texels from `src` on that each replace what they cover, each written
+// to its N pixels from `dst` on.
+template <int N, class Write>
+void Enlarge(const uint32_t* src, int n, uint32_t* dst, Write write) {
+  int k = 0;
+#if defined(__SSE2__)
+  // A write that copies the texel made opaque: four texels at a time, each
+  // spread over its N pixels by shuffles.
+  if constexpr (Write::kCopiesTexel && N >= 2 && N <= 4) {
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+    for (; k + 4 <= n; k += 4, dst += 4 * N) {
+      const __m128i t = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k)), opaque);
+      __m128i* out = reinterpret_cast<__m128i*>(dst);
+      if constexpr (N == 2) {
+        _mm_storeu_si128(out, _mm_unpacklo_epi32(t, t));
+        _mm_storeu_si128(out + 1, _mm_unpackhi_epi32(t, t));
+      } else if constexpr (N == 3) {
+        _mm_storeu_si128(out, _mm_shuffle_epi32(t, _MM_SHUFFLE(1, 0, 0, 0)));
+        _mm_storeu_si128(out + 1, _mm_shuffle_epi32(t, _MM_SHUFFLE(2, 2, 1, 1)));
+        _mm_storeu_si128(out + 2, _mm_shuffle_epi32(t, _MM_SHUFFLE(3, 3, 3, 2)));
+      } else {
+        _mm_storeu_si128(out, _mm_shuffle_epi32(t, _MM_SHUFFLE(0, 0, 0, 0)));
+        _mm_storeu_si128(out + 1, _mm_shuffle_epi32(t, _MM_SHUFFLE(1, 1, 1, 1)));
+        _mm_storeu_si128(out + 2, _mm_shuffle_epi32(t, _MM_SHUFFLE(2, 2, 2, 2)));
+        _mm_storeu_si128(out + 3, _mm_shuffle_epi32(t, _MM_SHUFFLE(3, 3, 3, 3)));
+      }
+    }
+  }
+#endif
+  for (; k < n; ++k, dst += N) {
+    const uint32_t value = write.Replacement(src[k]);
+    for (int m = 0; m < N; ++m) dst[m] = value;
+  }
+}
+
 // `count` pixels of a row from a run's start on, in runs of N pixels per
 // texel from `texel` on (the zoom's enlargement: N known here, the runs
-// need no table).
+// need no table). Texels that replace what they cover, nearly all of them
+// in a zoomed frame, are written a run at a time; any other texel goes
+// through the write.
 template <int N, class Write>
 bool DrawRowEvery(const uint32_t* src, int texel, uint32_t* dst, int count, Write write) {
+  src += texel;
+  const int whole = count / N;  // texels drawn on all N of their pixels
   bool replaced = true;
-  int i = 0;
-  for (; i + N <= count; i += N) replaced = DrawRun(src[texel++], dst, i, i + N, write) && replaced;
-  if (i < count) replaced = DrawRun(src[texel], dst, i, count, write) && replaced;
+  if (AllReplace(src, whole, write)) {
+    Enlarge<N>(src, whole, dst, write);
+  } else {
+    for (int k = 0; k < whole;) {
+      const int run = ReplacingRun(src + k, whole - k, write);
+      Enlarge<N>(src + k, run, dst + N * k, write);
+      k += run;
+      if (k < whole) {
+        replaced = DrawRun(src[k], dst, N * k, N * k + N, write) && replaced;
+        ++k;
+      }
+    }
+  }
+  if (whole * N < count) replaced = DrawRun(src[whole], dst, whole * N, count, write) && replaced;
   return replaced;
 }
 
@@ -363,10 +450,17 @@ void DrawWith(const Job& job, bool linear, Write write) {
     DrawLinear(job, cols, rows, write);
     return;
   }
+  const bool straightColumns = !job.sx.mirrored && job.sx.length == tw;
+  if (straightColumns && !job.sy.mirrored && job.sy.length == th) {
+    // Unscaled, the tile case: the centre of pixel row j lies in texture
+    // row j - first, with no table to look up.
+    DrawRuns(job, [first = job.sy.first](int j) { return j - first; }, write);
+    return;
+  }
   static thread_local OwnedTable colScratch, rowScratch;
   const int* rows = Nearest(job.sy, th, rowScratch).index;
-  if (!job.sx.mirrored && job.sx.length == tw) {
-    DrawRuns(job, rows, write);
+  if (straightColumns) {
+    DrawRuns(job, [rows, begin = job.sy.begin](int j) { return rows[j - begin]; }, write);
     return;
   }
   DrawNearest(job, Nearest(job.sx, tw, colScratch), rows, write);
@@ -378,8 +472,11 @@ template <class Write>
 struct Keyed {
   Write write;
   uint32_t key;
-  bool Replaces(uint32_t t) const { return (t & 0xFFFFFFu) != key && write.Replaces(t); }
+  // `&` rather than `&&`: no branch, so that runs of the test can be vectorised.
+  bool Replaces(uint32_t t) const { return ((t & 0xFFFFFFu) != key) & write.Replaces(t); }
   bool Skips(uint32_t t) const { return (t & 0xFFFFFFu) == key || write.Skips(t); }
+  static constexpr bool kCopiesTexel = Write::kCopiesTexel;
+  uint32_t Replacement(uint32_t t) const { return write.Replacement(t); }
   void operator()(uint32_t t, uint32_t& d) const {
     if ((t & 0xFFFFFFu) != key) write(t, d);
   }

@@ -163,4 +163,38 @@ TEST_F(LayersTest, ClearEmptiesEveryLayer) {
   for (const auto& list : layers()._layerlist) EXPECT_EQ(list->Count(), 0);
 }
 
+TEST_F(LayersTest, RecordsQueuedAfterADrawStartAfresh) {
+  // Records the layers let go of are taken again: one queued afterwards
+  // holds only what its own call gives it, and records still queued are
+  // never taken, over several passes of more records than a pass before.
+  auto image = platform::CreateImage(platform::PixelBuffer(2, 2), 0);
+  for (int pass = 0; pass < 4; ++pass) {
+    const int count = 3 + pass * 5;
+    for (int i = 0; i < count; ++i) {
+      platform::SetColor(10 + i, 20, 30);
+      QueueLayerImageRect(image, static_cast<float>(i), 1, 2, 3, 1, 0);
+    }
+    const auto queued = layers()._layerlist[0]->All<LayerImage>();
+    ASSERT_EQ(static_cast<int>(queued.size()), count) << "pass " << pass;
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(queued[static_cast<size_t>(i)]->x, static_cast<float>(i)) << "pass " << pass;
+      EXPECT_EQ(queued[static_cast<size_t>(i)]->rcol, 10 + i) << "pass " << pass;
+      queued[static_cast<size_t>(i)]->flipx = queued[static_cast<size_t>(i)]->flipy = 1;
+    }
+    platform::SetColor(255, 255, 255);
+    layers().DrawLayerImages(1);
+  }
+  QueueLayerRect(4, 5, 6, 7, 2);
+  const auto rect = layers()._layerlist[2]->First<LayerImage>();
+  ASSERT_TRUE(rect);
+  EXPECT_EQ(rect->imgtype, 2);
+  EXPECT_EQ(rect->image, nullptr);
+  EXPECT_EQ(rect->frame, 0);
+  EXPECT_EQ(rect->layer, 0);
+  EXPECT_EQ(rect->flipx, 0);
+  EXPECT_EQ(rect->flipy, 0);
+  EXPECT_EQ(rect->rcol, 255);
+  EXPECT_EQ((std::vector<float>{rect->x, rect->y, rect->w, rect->h}), (std::vector<float>{4, 5, 6, 7}));
+}
+
 }  // namespace

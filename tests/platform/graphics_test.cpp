@@ -327,6 +327,83 @@ TEST(GraphicsTest, MaskedPixelsDrawAsTheirMaskedImage) {
   }
 }
 
+TEST(GraphicsTest, EnlargedMaskedRowsMatchAPixelByPixelReference) {
+  // Rows of opaque texels broken by texels of the mask colour or of low
+  // alpha at either end, side by side and alone, in rows whose length is
+  // and is not a multiple of four; drawn enlarged (whole and broken
+  // factors), mirrored and clipped on either side, with the mask rule and
+  // as a masked picture. Each pixel must show what the texel under its
+  // centre gives: itself made opaque, or the clear colour where it is left
+  // out.
+  constexpr uint32_t kKey = 0xFFFF00FFu, kFaint = 0x7F123456u, kClear = 0xFF102030u;
+  struct Row {
+    const char* name;
+    std::string texels;  // o opaque, k mask colour, f alpha below one half, h alpha above
+  };
+  const Row rows[] = {
+      {"opaque", "oooooooooooo"},   {"key first", "kooooooooooo"}, {"key last", "oooooooooook"},
+      {"keys apart", "okooookoooko"}, {"keys together", "oookkkkooooo"}, {"faint ends", "fooooooooof"},
+      {"half alpha", "ohohohoh"},     {"all key", "kkkkkkk"},        {"odd length", "ooooo"},
+      {"one texel", "o"},             {"mixed", "kofhokfo"},
+  };
+  struct Draw {
+    float x, scale;
+    bool mirrored;
+  };
+  const Draw draws[] = {{0, 3, false},  {0, 2, false},  {0, 4, false},  {5, 3, false},
+                        {-1, 3, false}, {-2, 3, false}, {-7, 4, false}, {20, 3, false},
+                        {3, 2.5f, false}, {0, 1, false},  {0, 3, true},   {-4, 3, true}};
+  constexpr int kWidth = 48, kHeight = 8;
+  for (const Row& row : rows) {
+    const int n = static_cast<int>(row.texels.size());
+    PixelBuffer pixels(n, 2);  // the second row repeats the first, made all opaque
+    for (int k = 0; k < n; ++k) {
+      const uint32_t opaque = 0xFF000000u | static_cast<uint32_t>(0x010203 * (k + 1));
+      uint32_t t = opaque;
+      switch (row.texels[static_cast<size_t>(k)]) {
+        case 'k': t = kKey; break;
+        case 'f': t = kFaint; break;
+        case 'h': t = 0x80000000u | (opaque & 0xFFFFFFu); break;
+        default: break;
+      }
+      pixels.WritePixel(k, 0, t);
+      pixels.WritePixel(k, 1, opaque);
+    }
+    const ImagePtr unmasked = CreateImage(pixels, 0);
+    for (const Draw& d : draws) {
+      for (int way = 0; way < 2; ++way) {
+        ResetGraphics(kWidth, kHeight);
+        SetClearColor(0x10, 0x20, 0x30);
+        Cls();
+        const float w = n * d.scale;
+        if (way == 0) {
+          SetScale(d.mirrored ? -d.scale : d.scale, d.scale);
+          DrawPixelsMasked(pixels, d.mirrored ? d.x + w : d.x, 0);
+        } else {
+          DrawImageRect(*unmasked, d.mirrored ? d.x + w : d.x, 0, d.mirrored ? -w : w, 2 * d.scale);
+        }
+        SetScale(1, 1);
+        for (int j = 0; j < kHeight; ++j) {
+          for (int i = 0; i < kWidth; ++i) {
+            uint32_t want = kClear;
+            const double cx = i + 0.5 - d.x, cy = j + 0.5;
+            if (cx >= 0 && cx < w && cy < 2 * d.scale) {
+              int k = static_cast<int>(std::floor(cx * n / w));
+              if (d.mirrored) k = n - 1 - k;
+              const uint32_t t = pixels.ReadPixel(k, static_cast<int>(std::floor(cy / d.scale)));
+              const bool keyed = way == 0 && (t & 0xFFFFFFu) == (kKey & 0xFFFFFFu);
+              if (!keyed && (t >> 24) >= 128) want = t | 0xFF000000u;
+            }
+            ASSERT_EQ(BackBuffer().ReadPixel(i, j), want)
+                << row.name << (way == 0 ? ", masked" : ", mask rule") << " at x " << d.x << " scale "
+                << d.scale << (d.mirrored ? " mirrored" : "") << ", pixel " << i << "," << j;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(GraphicsTest, GrabIntoABufferWritesEveryPixel) {
   ResetGraphics(3, 2);
   SetColor(0, 255, 0);
