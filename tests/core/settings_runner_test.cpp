@@ -3,10 +3,8 @@
 // standard error or its absence.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,9 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using runner_trace::ParseLine;
-using runner_trace::Quote;
-using runner_trace::TraceLine;
 
 const std::string kShipped =
     "1\t\tRenderer\r\n1\t\tEffects\r\n3\t\tZoom\r\n65\t\tA\r\n83\t\tB\r\n70\t\tStart\r\n"
@@ -30,44 +25,16 @@ std::string Utf16(const std::string& text) {
   return out;
 }
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class SettingsRunnerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fs::copy(fs::path(VARNHOLT_BIN_DIR) / "Rooms", root_ / "Rooms", fs::copy_options::recursive);
-    // The speed key (Q, code 81 in the shipped file) pressed on pass 1.
-    std::ofstream(root_ / "keys.txt") << "1 Q down\n1 Q up\n";
-  }
+  void SetUp() override { runner_trace::CopyRooms(root_); }
   scratch::ScratchFolder folder_{"varnholt-settings-run"};
   const fs::path root_ = folder_.Path();
 
-  struct Run {
-    int status = -1;
-    std::vector<TraceLine> trace;
-    std::string standardError;
-  };
-
-  Run Simulate() {
-    const std::string command = Quote(std::string(VARNHOLT_BIN_DIR) + "/varnholt-sim") + " --root " +
-                                Quote(root_.string()) + " --frames 3 --trace --keys " +
-                                Quote((root_ / "keys.txt").string()) + " > " +
-                                Quote((root_ / "out.txt").string()) + " 2> " +
-                                Quote((root_ / "err.txt").string());
-    Run run;
-    run.status = (std::system(command.c_str()) >> 8) & 0xFF;
-    std::istringstream lines(ReadText(root_ / "out.txt"));
-    for (std::string line; std::getline(lines, line);) {
-      if (line.rfind("pass=", 0) == 0) run.trace.push_back(ParseLine(line));
-    }
-    run.standardError = ReadText(root_ / "err.txt");
-    return run;
-  }
+  // Three passes with the speed key (Q, code 81 in the shipped file)
+  // pressed on pass 1; the program's output that is not trace is kept apart
+  // (its standard error last).
+  runner_trace::SimRun Simulate() const { return runner_trace::RunSim(root_, 3, "1 Q down\n1 Q up\n"); }
 };
 
 TEST_F(SettingsRunnerTest, BadFilesTable) {
@@ -94,18 +61,18 @@ TEST_F(SettingsRunnerTest, BadFilesTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::ofstream(root_ / "settings.txt", std::ios::binary) << c.text;
-    const Run run = Simulate();
-    ASSERT_EQ(run.status, 0) << run.standardError;
+    const runner_trace::SimRun run = Simulate();
+    ASSERT_EQ(run.status, 0) << run.otherOutput;
     ASSERT_EQ(run.trace.size(), 3u);
     EXPECT_EQ(run.trace[0].at("window"), c.window);
     EXPECT_EQ(run.trace[0].at("effects"), c.effects);
     EXPECT_EQ(run.trace[2].at("rate"), c.rate);
     if (c.warning.empty()) {
-      EXPECT_EQ(run.standardError.find("settings.txt"), std::string::npos) << run.standardError;
+      EXPECT_EQ(run.otherOutput.find("settings.txt"), std::string::npos) << run.otherOutput;
     } else {
-      EXPECT_NE(run.standardError.find(c.warning), std::string::npos) << run.standardError;
-      EXPECT_EQ(run.standardError.find("settings.txt"), run.standardError.rfind("settings.txt"))
-          << "one line: " << run.standardError;
+      EXPECT_NE(run.otherOutput.find(c.warning), std::string::npos) << run.otherOutput;
+      EXPECT_EQ(run.otherOutput.find("settings.txt"), run.otherOutput.rfind("settings.txt"))
+          << "one line: " << run.otherOutput;
     }
   }
 }
@@ -121,13 +88,13 @@ TEST_F(SettingsRunnerTest, HundredMegabyteLineIsPassedOver) {
     file << "\r\n" << kShipped.substr(kShipped.find('\n') + 1);
   }
   ASSERT_GT(fs::file_size(root_ / "settings.txt"), 100u << 20);
-  const Run run = Simulate();
-  ASSERT_EQ(run.status, 0) << run.standardError;
+  const runner_trace::SimRun run = Simulate();
+  ASSERT_EQ(run.status, 0) << run.otherOutput;
   ASSERT_EQ(run.trace.size(), 3u);
   EXPECT_EQ(run.trace[0].at("window"), "480x432");
   EXPECT_EQ(run.trace[0].at("effects"), "1");
   EXPECT_EQ(run.trace[2].at("rate"), "65535");
-  EXPECT_EQ(run.standardError.find("settings.txt"), std::string::npos) << run.standardError;
+  EXPECT_EQ(run.otherOutput.find("settings.txt"), std::string::npos) << run.otherOutput;
 }
 
 }  // namespace
