@@ -113,15 +113,7 @@ TEST(LoopingTest, TheAwakeningMusic) {
 // book (the route of the story through the first rooms).
 TEST(LoopingTest, TolvrasMusic) {
   constexpr int kFrames = 4560;
-  const std::string keys = "130 RIGHT down\n180 RIGHT up\n183 UP down\n198 UP up\n" + TapsOf("A", {203, 492}) +
-                           "500 DOWN down\n537 DOWN up\n" + TapsOf("A", {542, 800}) +
-                           "808 UP down\n826 UP up\n830 LEFT down\n949 LEFT up\n" + TapsOf("A", {1089}) +
-                           "1145 UP down\n1153 UP up\n1155 LEFT down\n1235 LEFT up\n1238 DOWN down\n"
-                           "1285 DOWN up\n1288 LEFT down\n1305 LEFT up\n" +
-                           TapsOf("A", {1310, 1679, 1685, 1994, 2314, 2720, 3110}) +
-                           "3120 UP down\n3170 UP up\n3172 RIGHT down\n3280 RIGHT up\n" + TapsOf("A", {3600}) +
-                           "3610 LEFT down\n3640 LEFT up\n3642 DOWN down\n3700 DOWN up\n" + TapsOf("A", {3925, 4256});
-  const runner_trace::Trace trace = sound_runs::Play("--new-game", keys, kFrames);
+  const runner_trace::Trace trace = sound_runs::Play("--new-game", sound_runs::StoryKeys(), kFrames);
   ASSERT_EQ(trace.size(), static_cast<size_t>(kFrames));
   ExpectLoops(trace, "music/qmxTolvra.ogg", FirstStart(trace, 0, "music/qmxTolvra.ogg"));
   ASSERT_GE(FirstStart(trace, 0, "music/qmxIntro.ogg"), 0) << "the story ends in the opening";

@@ -73,4 +73,17 @@ TEST(VolumeRateTest, MenusDialogLettersAndPlayKeepFullVolumeAndNormalRate) {
   sound_runs::ExpectVolumesAndRates(play, {});
 }
 
+// The story of the first rooms: the fairies' dialogs, Tolvra's looping
+// music, her taps, jumps and book drop, the book's flash and the opening
+// again; nothing here sets a volume or a rate either.
+TEST(VolumeRateTest, TheStoryKeepsFullVolumeAndNormalRate) {
+  const runner_trace::Trace trace = sound_runs::Play("--new-game", sound_runs::StoryKeys(), 4560);
+  ASSERT_EQ(trace.size(), 4560u);
+  for (const char* name : {"music/qmxTolvra.ogg", "sounds/qmxSwordTap.wav", "sounds/qmxEnemyJump.wav",
+                           "sounds/qmxGetSword.wav", "music/qmxIntro.ogg"}) {
+    EXPECT_GE(sound_runs::FirstStart(trace, 0, name), 0) << name << " plays in this run";
+  }
+  sound_runs::ExpectVolumesAndRates(trace, {});
+}
+
 }  // namespace
