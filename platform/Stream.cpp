@@ -1,15 +1,19 @@
 // Byte streams over embedded files (read-only, in memory) and disk files.
 #include "platform/Stream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "platform/Embedded.h"
+#include "platform/Warning.h"
 
 namespace platform {
 
@@ -170,6 +174,42 @@ std::FILE* OpenDiskFile(const std::string& path, StreamMode mode) {
   return std::fopen(path.c_str(), fopenMode);
 }
 
+// The folder that holds `path` ("." for a bare name).
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Empty when a regular file that can be read and written stands at `path`
+// afterwards, else why not. The file is opened without truncating and
+// without following a link (O_NOFOLLOW: a link in its place, dangling or
+// not, is left as it is), and without waiting for a reader of a pipe.
+std::string MakeMarker(const std::string& path) {
+  struct stat info;
+  if (lstat(path.c_str(), &info) != 0 && errno == ENOENT) {
+    // The permission bits decide, also for the superuser, whom the system
+    // would let create a file in a read-only folder.
+    struct stat folder;
+    if (stat(FolderOf(path).c_str(), &folder) == 0 && !(folder.st_mode & kAnyWrite)) return std::strerror(EACCES);
+  }
+  const int fd = open(path.c_str(), O_CREAT | O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (errno == ELOOP) return "a symbolic link is in its place, and links are not followed";
+    return std::strerror(errno);
+  }
+  std::string reason;
+  if (fstat(fd, &info) != 0) {
+    reason = std::strerror(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    reason = "not a regular file";
+  } else if (!(info.st_mode & kAnyRead) || !(info.st_mode & kAnyWrite)) {
+    reason = std::strerror(EACCES);  // start-up would not count it
+  }
+  if (close(fd) != 0 && reason.empty()) reason = std::strerror(errno);
+  return reason;
+}
+
 }  // namespace
 
 std::string HostPath(const std::string& location) {
@@ -198,6 +238,13 @@ bool CreateEmptyFile(const std::string& path) {
   std::FILE* file = OpenDiskFile(HostPath(path), StreamMode::kWrite);
   if (!file) return false;
   return std::fclose(file) == 0;
+}
+
+bool CreateMarkerFile(const std::string& path) {
+  const std::string reason = path.empty() ? std::string("no name") : MakeMarker(HostPath(path));
+  if (reason.empty()) return true;
+  WriteWarning(path + ": cannot be written (" + reason + ")");
+  return false;
 }
 
 }  // namespace platform
