@@ -202,8 +202,12 @@ PixelBufferPtr DecodePng(const unsigned char* data, size_t size, std::string* er
 }
 
 PixelBufferPtr LoadPixelBufferPNG(const std::string& location) {
-  StreamPtr stream = OpenStream(location, StreamMode::kRead);
-  if (!stream) return nullptr;
+  std::string why;
+  StreamPtr stream = OpenStream(location, StreamMode::kRead, &why);
+  if (!stream) {
+    LogLoadFailure("LoadPixelBufferPNG: " + location + ": cannot be opened (" + why + ")");
+    return nullptr;
+  }
   std::vector<unsigned char> bytes;
   for (std::span<const unsigned char> block = stream->Peek(); !block.empty(); block = stream->Peek()) {
     bytes.insert(bytes.end(), block.begin(), block.end());
@@ -212,7 +216,7 @@ PixelBufferPtr LoadPixelBufferPNG(const std::string& location) {
   stream->Close();
   std::string error;
   PixelBufferPtr pixels = DecodePng(bytes.data(), bytes.size(), &error);
-  if (!pixels) DebugLog("LoadPixelBufferPNG: " + location + ": " + error);
+  if (!pixels) LogLoadFailure("LoadPixelBufferPNG: " + location + ": " + error);
   return pixels;
 }
 

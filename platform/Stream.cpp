@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Embedded.h"
@@ -164,14 +166,24 @@ constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 
 // Opens a disk file. Writing needs a file whose permission bits allow it:
 // the superuser would otherwise write over (or truncate) a read-only file.
-std::FILE* OpenDiskFile(const std::string& path, StreamMode mode) {
+// On failure, *why (when given) says why.
+std::FILE* OpenDiskFile(const std::string& path, StreamMode mode, std::string* why = nullptr) {
+  auto fail = [why](std::string reason) -> std::FILE* {
+    if (why) *why = std::move(reason);
+    return nullptr;
+  };
   struct stat info;
-  bool exists = stat(path.c_str(), &info) == 0;
-  if (exists && !S_ISREG(info.st_mode)) return nullptr;
-  if (mode != StreamMode::kRead && exists && !(info.st_mode & kAnyWrite)) return nullptr;
-  if (mode == StreamMode::kReadWrite && (!exists || !(info.st_mode & kAnyRead))) return nullptr;
+  const bool exists = stat(path.c_str(), &info) == 0;
+  const int statError = errno;
+  if (exists && S_ISDIR(info.st_mode)) return fail(std::strerror(EISDIR));
+  if (exists && !S_ISREG(info.st_mode)) return fail("not a regular file");
+  if (mode != StreamMode::kRead && exists && !(info.st_mode & kAnyWrite)) return fail(std::strerror(EACCES));
+  if (mode == StreamMode::kReadWrite && !exists) return fail(std::strerror(statError));
+  if (mode == StreamMode::kReadWrite && !(info.st_mode & kAnyRead)) return fail(std::strerror(EACCES));
   const char* fopenMode = mode == StreamMode::kRead ? "rb" : mode == StreamMode::kWrite ? "wb" : "r+b";
-  return std::fopen(path.c_str(), fopenMode);
+  std::FILE* file = std::fopen(path.c_str(), fopenMode);
+  if (!file) return fail(std::strerror(errno));
+  return file;
 }
 
 // The folder that holds `path` ("." for a bare name).
@@ -220,15 +232,20 @@ std::string HostPath(const std::string& location) {
   return path;
 }
 
-StreamPtr OpenStream(const std::string& location, StreamMode mode) {
+StreamPtr OpenStream(const std::string& location, StreamMode mode, std::string* why) {
+  auto fail = [why](const char* reason) -> StreamPtr {
+    if (why) *why = reason;
+    return nullptr;
+  };
   size_t sep = location.find("::");
   if (sep != std::string::npos && EqualsIgnoreCase(std::string_view(location).substr(0, sep), "incbin")) {
-    if (mode != StreamMode::kRead) return nullptr;
+    if (mode != StreamMode::kRead) return fail("embedded files open for reading only");
     const EmbeddedFile* file = FindEmbeddedFile(std::string_view(location).substr(sep + 2));
-    if (!file) return nullptr;
+    if (!file) return fail("no embedded file of that name");
     return std::make_unique<MemoryStream>(file->data, file->size);
   }
-  std::FILE* file = location.empty() ? nullptr : OpenDiskFile(HostPath(location), mode);
+  if (location.empty()) return fail("no name");
+  std::FILE* file = OpenDiskFile(HostPath(location), mode, why);
   if (!file) return nullptr;
   return std::make_unique<FileStream>(file, mode != StreamMode::kWrite, mode != StreamMode::kRead);
 }

@@ -45,10 +45,11 @@ class Stream {
 
 using StreamPtr = std::unique_ptr<Stream>;
 
-// nullptr when the location cannot be opened in that mode. Embedded files
-// open for reading only. kWrite creates or truncates; kReadWrite needs an
-// existing file that can be both read and written.
-StreamPtr OpenStream(const std::string& location, StreamMode mode);
+// nullptr when the location cannot be opened in that mode, with the reason
+// in *why when given ("No such file or directory"). Embedded files open for
+// reading only. kWrite creates or truncates; kReadWrite needs an existing
+// file that can be both read and written.
+StreamPtr OpenStream(const std::string& location, StreamMode mode, std::string* why = nullptr);
 
 // Creates (or truncates to) an empty disk file. False on failure.
 bool CreateEmptyFile(const std::string& path);

@@ -26,6 +26,7 @@ struct SimOptions {
   bool newGame = false;
   int decoderDelayMicroseconds = 0;  // a test of the decoder thread's speed
   bool soundMemory = false;
+  bool debugLog = false;  // the debug log on standard error
   std::vector<Shot> shots;
   std::vector<Warp> warps;
 };

@@ -12,6 +12,7 @@
 #include "core/ProgramEntry.h"
 #include "core/RunnerHooks.h"
 #include "platform/Backend.h"
+#include "platform/DebugLog.h"
 #include "platform/OggDecoder.h"
 #include "platform/PixelBuffer.h"
 #include "platform/Sound.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     }
   };
 
+  if (options.debugLog) platform::SendDebugLogToStandardError(true);
   platform::RecordSoundStarts(options.trace);
   platform::SetOggDecoderDelay(std::chrono::microseconds(options.decoderDelayMicroseconds));
   platform::SetBackend(platform::CreateHeadlessBackend(std::move(headless)));
