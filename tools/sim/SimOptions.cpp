@@ -5,19 +5,19 @@
 namespace sim {
 
 const char* const kSimUsage =
-    "usage: varnholt-sim [--root DIR] [--frames N] [--keys FILE] [--trace]\n"
+    "usage: varnholt-sim [--root DIR] [--frames N] [--keys FILE] [--trace] [--debug-log]\n"
     "                    [--shot FRAME:FILE.png]... [--new-game] [--warp FRAME:MAP:ROOM]...\n"
-    "                    [--decoder-delay MICROSECONDS] [--sound-memory] [--debug-log]\n"
+    "                    [--decoder-delay MICROSECONDS] [--sound-memory]\n"
     "Runs the game on the headless backend in DIR (default: this executable's folder).\n"
     "  --frames N              stop after N passes (exit status 0)\n"
     "  --keys FILE             key script: lines \"FRAME KEY down|up\"\n"
     "  --trace                 one line of key=value fields per pass on standard output\n"
+    "  --debug-log             the program's debug log on stderr (also VARNHOLT_DEBUG_LOG=1)\n"
     "  --shot FRAME:FILE.png   save the window's picture after pass FRAME (repeatable)\n"
     "  --new-game              begin a new game in place of the opening\n"
     "  --warp FRAME:MAP:ROOM   ask for a map warp to ROOM of MAP before pass FRAME (1 or more)\n"
     "  --decoder-delay US      slow every music decoder down by US microseconds per step\n"
-    "  --sound-memory          after the last pass, the bytes of decoded sound alive, on stderr\n"
-    "  --debug-log             the program's debug log on stderr (also VARNHOLT_DEBUG_LOG=1)\n";
+    "  --sound-memory          after the last pass, the bytes of decoded sound alive, on stderr\n";
 
 namespace {
 
@@ -49,12 +49,12 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
       help = true;
     } else if (arg == "--trace") {
       options.trace = true;
+    } else if (arg == "--debug-log") {
+      options.debugLog = true;
     } else if (arg == "--new-game") {
       options.newGame = true;
     } else if (arg == "--sound-memory") {
       options.soundMemory = true;
-    } else if (arg == "--debug-log") {
-      options.debugLog = true;
     } else if (arg == "--decoder-delay") {
       if (!value(text)) return false;
       if (!ParseCount(text, options.decoderDelayMicroseconds)) {
