@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fuzz/FuzzTargets.h"
+#include "platform/DebugLog.h"
 #include "platform/Embedded.h"
 #include "platform/Image.h"
 #include "platform/Sound.h"
@@ -20,6 +21,8 @@ volatile int gSink = 0;
 class Registered {
  public:
   Registered(const uint8_t* data, size_t size) {
+    // Nearly every input is refused: the reasons stay in the debug log.
+    platform::ShowLoadFailures(false);
     static const unsigned char kEmpty = 0;
     platform::RegisterEmbeddedFile(kName, size ? data : &kEmpty, size);
   }

@@ -44,13 +44,34 @@ void StartOnce() {
   started = true;
   Folder() = fs::temp_directory_path() / ("varnholt-fuzz-rooms-" + std::to_string(std::random_device{}()));
   fs::create_directories(Folder() / "Rooms" / std::to_string(kMap));
-  fs::current_path(Folder());
   std::atexit(RemoveFolder);
+  const fs::path back = fs::current_path();
+  fs::current_path(Folder());
   platform::RegisterEmbeddedFiles();
   platform::SetBackend(platform::CreateHeadlessBackend({}));
   StartUp();
   LoadResourcesOrAbort();
+  fs::current_path(back);
 }
+
+// The game's folder while one input runs: the room files lie there. The
+// process goes back to the folder it was in afterwards, so that the corpus
+// and findings paths the fuzzer was given, absolute or not, still lead
+// where they did between inputs. (A crash, a time-out or running out of
+// memory is written while the input runs: give an absolute -artifact_prefix.)
+class InGameFolder {
+ public:
+  InGameFolder() : back_(fs::current_path()) { fs::current_path(Folder()); }
+  ~InGameFolder() {
+    std::error_code ignored;
+    fs::current_path(back_, ignored);
+  }
+  InGameFolder(const InGameFolder&) = delete;
+  InGameFolder& operator=(const InGameFolder&) = delete;
+
+ private:
+  fs::path back_;
+};
 
 void WriteFile(const std::string& location, const uint8_t* data, size_t size) {
   std::ofstream out(platform::HostPath(location), std::ios::binary | std::ios::trunc);
@@ -70,6 +91,7 @@ void BuildRoom() {
 
 int RoomTiles(const uint8_t* data, size_t size) {
   StartOnce();
+  const InGameFolder inside;
   WriteFile(RoomTileFileName(kMap, kRoom), data, size);
   fs::remove(platform::HostPath(RoomObjectFileName(kMap, kRoom)));
   BuildRoom();
@@ -78,6 +100,7 @@ int RoomTiles(const uint8_t* data, size_t size) {
 
 int RoomObjects(const uint8_t* data, size_t size) {
   StartOnce();
+  const InGameFolder inside;
   // A plain tile file: tile 0 with collision code 0 everywhere.
   static const std::string kTiles(static_cast<size_t>(kRoomFileColumns * kRoomFileRows * 4), '\0');
   WriteFile(RoomTileFileName(kMap, kRoom), reinterpret_cast<const uint8_t*>(kTiles.data()), kTiles.size());

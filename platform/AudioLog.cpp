@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,15 @@ Kept& TheKept() {
   return *kept;
 }
 
+// The file a message of the sound loaders names: "LoadSound: FILE: reason".
+// A message of any other form counts as its own file.
+std::string_view SoundFileOf(std::string_view message) {
+  constexpr std::string_view kPrefix = "LoadSound: ";
+  if (message.substr(0, kPrefix.size()) != kPrefix) return message;
+  const std::string_view rest = message.substr(kPrefix.size());
+  return rest.substr(0, rest.find(": "));
+}
+
 }  // namespace
 
 void PostAudioLog(std::string message) {
@@ -40,7 +50,7 @@ void FlushAudioLog() {
     messages.swap(kept.messages);
     kept.pending.store(false, std::memory_order_release);
   }
-  for (const std::string& message : messages) DebugLog(message);
+  for (const std::string& message : messages) LogLoadFailureOnce(SoundFileOf(message), message);
 }
 
 }  // namespace platform

@@ -146,6 +146,17 @@ struct OwnedTable {
 // and kept.
 class NearestTables {
  public:
+  // The most tables one draw asks for: its rows and its columns.
+  static constexpr size_t kPerDraw = 2;
+
+  // Called before a draw's first Find: when the kept tables could not take
+  // the draw's own, all of them are let go now (sizes seldom change: no
+  // need to be clever). Find itself never lets one go, so a table handed
+  // to a draw lives until the draw is done.
+  void MakeRoomForADraw() {
+    if (tables_.size() + kPerDraw > kKept) LetGoOfAll();
+  }
+
   // The table of the span's pixels from span.begin on, or nullptr when the
   // span's start or length is not a whole number.
   const OwnedTable* Find(const CoverSpan& span, int texels, int& offset) {
@@ -158,10 +169,7 @@ class NearestTables {
     offset = span.begin - static_cast<int>(span.start);
     if (last_ && key == lastKey_) return last_;  // runs of draws of one size: tiles
     auto found = tables_.find(key);
-    if (found == tables_.end()) {
-      if (tables_.size() >= kKept) tables_.clear();  // sizes seldom change: no need to be clever
-      found = tables_.emplace(key, Make(key)).first;
-    }
+    if (found == tables_.end()) found = tables_.emplace(key, Make(key)).first;
     lastKey_ = key;
     last_ = &found->second;
     return last_;
@@ -187,21 +195,53 @@ class NearestTables {
     return table;
   }
 
+  // Out of line: the draws that inline the check stay small.
+  [[gnu::noinline]] void LetGoOfAll() {
+    tables_.clear();
+    last_ = nullptr;
+  }
+
   std::map<Key, OwnedTable> tables_;
   Key lastKey_{};
   const OwnedTable* last_ = nullptr;  // the table of lastKey_, the last one asked for
 };
 
-// The span's index table: the kept one, or else `scratch` filled. The runs
-// of a clipped span may reach past its end; the draws stop at the end.
-IndexTable Nearest(const CoverSpan& span, int texels, OwnedTable& scratch) {
-  static thread_local NearestTables tables;
-  int offset = 0;
-  if (const OwnedTable* table = tables.Find(span, texels, offset)) return table->From(offset);
-  NearestIndices(span, texels, scratch.index);
-  RunsLeft(scratch.index, scratch.runLeft);
-  return scratch.From(0);
-}
+// The index tables of one draw: the kept ones, or else scratch space of
+// each axis filled. Made before the draw's first lookup, it makes room among
+// the kept tables, so that every table it hands out stays valid until the
+// draw is done. The runs of a clipped span may reach past its end; the draws
+// stop at the end.
+class DrawTables {
+ public:
+  DrawTables() { Kept().MakeRoomForADraw(); }
+  DrawTables(const DrawTables&) = delete;
+  DrawTables& operator=(const DrawTables&) = delete;
+
+  IndexTable Rows(const CoverSpan& span, int texels) { return Nearest(span, texels, RowScratch()); }
+  IndexTable Columns(const CoverSpan& span, int texels) { return Nearest(span, texels, ColumnScratch()); }
+
+ private:
+  static NearestTables& Kept() {
+    static thread_local NearestTables tables;
+    return tables;
+  }
+  static OwnedTable& RowScratch() {
+    static thread_local OwnedTable scratch;
+    return scratch;
+  }
+  static OwnedTable& ColumnScratch() {
+    static thread_local OwnedTable scratch;
+    return scratch;
+  }
+
+  [[gnu::noinline]] static IndexTable Nearest(const CoverSpan& span, int texels, OwnedTable& scratch) {
+    int offset = 0;
+    if (const OwnedTable* table = Kept().Find(span, texels, offset)) return table->From(offset);
+    NearestIndices(span, texels, scratch.index);
+    RunsLeft(scratch.index, scratch.runLeft);
+    return scratch.From(0);
+  }
+};
 
 struct LinearTap {
   int k0, k1;  // the two texels (edge-clamped, mirrored as drawn)
@@ -457,13 +497,13 @@ void DrawWith(const Job& job, bool linear, Write write) {
     DrawRuns(job, [first = job.sy.first](int j) { return j - first; }, write);
     return;
   }
-  static thread_local OwnedTable colScratch, rowScratch;
-  const int* rows = Nearest(job.sy, th, rowScratch).index;
+  DrawTables tables;
+  const int* rows = tables.Rows(job.sy, th).index;
   if (straightColumns) {
     DrawRuns(job, [rows, begin = job.sy.begin](int j) { return rows[j - begin]; }, write);
     return;
   }
-  DrawNearest(job, Nearest(job.sx, tw, colScratch), rows, write);
+  DrawNearest(job, tables.Columns(job.sx, tw), rows, write);
 }
 
 // The texels of `key` colour are left out: what a masked copy shows, since

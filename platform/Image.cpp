@@ -1,7 +1,10 @@
 #include "platform/Image.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+
+#include "platform/DebugLog.h"
 
 namespace platform {
 namespace {
@@ -59,13 +62,24 @@ ImagePtr LoadImage(const std::string& location, int flags) {
 
 ImagePtr LoadAnimImage(const std::string& location, int cellWidth, int cellHeight, int first,
                        int count, int flags) {
-  if (cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0) return nullptr;
+  if (cellWidth <= 0 || cellHeight <= 0 || first < 0 || count <= 0) {
+    LogLoadFailure("LoadAnimImage: " + location + ": no frames in cells of " + std::to_string(cellWidth) + " x " +
+                   std::to_string(cellHeight) + " from " + std::to_string(first) + ", " + std::to_string(count) +
+                   " of them");
+    return nullptr;
+  }
   PixelBufferPtr picture = LoadPixelBufferPNG(location);
   if (!picture) return nullptr;
   const int perRow = picture->Width() / cellWidth;
   const int rows = picture->Height() / cellHeight;
   const long long cells = static_cast<long long>(perRow) * rows;
-  if (static_cast<long long>(first) + count > cells) return nullptr;
+  if (static_cast<long long>(first) + count > cells) {
+    LogLoadFailure("LoadAnimImage: " + location + ": " + std::to_string(picture->Width()) + " x " +
+                   std::to_string(picture->Height()) + " pixels hold " + std::to_string(cells) + " cells of " +
+                   std::to_string(cellWidth) + " x " + std::to_string(cellHeight) + ", not the " +
+                   std::to_string(count) + " from cell " + std::to_string(first) + " on");
+    return nullptr;
+  }
 
   std::vector<PixelBufferPtr> frames;
   frames.reserve(static_cast<size_t>(count));

@@ -12,9 +12,10 @@ namespace platform {
 
 // Any PNG (palette, grey, RGB, with or without alpha, 8 or 16 bits,
 // interlaced or not) as an RGBA buffer; nullptr, with the reason in *error
-// when given, when the bytes are not a valid PNG or the picture is larger
-// than 8192 pixels on a side (refused before any pixel is decoded). Colour
-// values are taken as stored (no gamma correction).
+// when given, when the bytes are not a valid PNG, a chunk claims more bytes
+// than the file holds, or the picture is larger than 8192 pixels on a side
+// or than 1024 x 1024 pixels in all (refused before any pixel is decoded).
+// Colour values are taken as stored (no gamma correction).
 PixelBufferPtr DecodePng(const unsigned char* data, size_t size, std::string* error = nullptr);
 
 // The buffer as an 8-bit PNG: RGB when every pixel is opaque, else RGBA.

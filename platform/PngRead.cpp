@@ -1,6 +1,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
@@ -18,6 +19,49 @@ namespace {
 // is decoded: no asset of the game comes anywhere near it, and a header
 // that claims more is far more likely broken than meant.
 constexpr png_uint_32 kMaxSide = 8192;
+
+// The most pixels a picture may have (1024 x 1024, 4 MiB as RGBA), checked
+// before any pixel is decoded: 16 times the largest picture of the game
+// (256 x 256), and room for the runner's screenshots (640 x 576 at zoom 4).
+// A small file can claim far more and still be honest (a 1-bit picture
+// deflates 1000 to 1), and decoding it would cost hundreds of megabytes.
+constexpr uint64_t kPixelBudget = 1u << 20;
+
+uint32_t BigEndian32(const unsigned char* p) {
+  return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+         (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
+}
+
+// The chunk type as text; bytes that are not letters (as every chunk type
+// is made of) show as '?'.
+std::string ChunkType(const unsigned char* p) {
+  std::string type;
+  for (int i = 0; i < 4; ++i) {
+    const unsigned char c = p[i];
+    type.push_back((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? static_cast<char>(c) : '?');
+  }
+  return type;
+}
+
+// Walks the chunks after the signature up to IEND: a chunk whose length
+// runs past the end of the file is refused here, before libpng could size
+// a buffer from it (it reads a whole text or palette chunk into memory).
+// Empty when every chunk fits; a chunk header cut off by the end of the
+// file is left to the decoder, which reports the file as truncated.
+std::string ChunkPastTheEnd(const unsigned char* data, size_t size) {
+  for (size_t pos = 8; size - pos >= 8;) {
+    const uint32_t length = BigEndian32(data + pos);
+    const size_t left = size - pos - 8;  // after the length and the type
+    if (static_cast<size_t>(length) + 4 > left) {  // its data and its checksum
+      return "the " + ChunkType(data + pos + 4) + " chunk at byte " + std::to_string(pos) + " claims " +
+             std::to_string(length) + " bytes and a checksum, more than the " + std::to_string(left) +
+             " left in the file";
+    }
+    if (std::memcmp(data + pos + 4, "IEND", 4) == 0) break;
+    pos += 12 + static_cast<size_t>(length);
+  }
+  return {};
+}
 
 struct ReadState {
   const unsigned char* data = nullptr;
@@ -52,6 +96,10 @@ bool Decode(png_structp png, png_infop info, ReadState* state) {
   if (setjmp(png_jmpbuf(png))) return false;
 
   png_set_read_fn(png, state, ReadBytes);
+  // Chunks that do not change the pixels as read here (text, colour
+  // profiles, gamma, ...) are skipped unread: nothing of theirs is kept or
+  // inflated. IHDR, PLTE, tRNS, IDAT and IEND are read as ever.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(png, info);
 
   const png_uint_32 width = png_get_image_width(png, info);
@@ -68,6 +116,11 @@ bool Decode(png_structp png, png_infop info, ReadState* state) {
   if (rawBytes > 1032.0 * static_cast<double>(state->size) + 4096.0) {
     state->error = std::to_string(width) + " x " + std::to_string(height) +
                    " pixels cannot be held in a file of " + std::to_string(state->size) + " bytes";
+    return false;
+  }
+  if (static_cast<uint64_t>(width) * height > kPixelBudget) {
+    state->error = std::to_string(width) + " x " + std::to_string(height) + " pixels is more than the " +
+                   std::to_string(kPixelBudget) + " a picture may have";
     return false;
   }
 
@@ -110,6 +163,11 @@ PixelBufferPtr DecodePng(const unsigned char* data, size_t size, std::string* er
     return nullptr;
   }
 
+  if (std::string past = ChunkPastTheEnd(data, size); !past.empty()) {
+    *error = past;
+    return nullptr;
+  }
+
   ReadState state;
   state.data = data;
   state.size = size;
@@ -144,8 +202,12 @@ PixelBufferPtr DecodePng(const unsigned char* data, size_t size, std::string* er
 }
 
 PixelBufferPtr LoadPixelBufferPNG(const std::string& location) {
-  StreamPtr stream = OpenStream(location, StreamMode::kRead);
-  if (!stream) return nullptr;
+  std::string why;
+  StreamPtr stream = OpenStream(location, StreamMode::kRead, &why);
+  if (!stream) {
+    LogLoadFailure("LoadPixelBufferPNG: " + location + ": cannot be opened (" + why + ")");
+    return nullptr;
+  }
   std::vector<unsigned char> bytes;
   for (std::span<const unsigned char> block = stream->Peek(); !block.empty(); block = stream->Peek()) {
     bytes.insert(bytes.end(), block.begin(), block.end());
@@ -154,7 +216,7 @@ PixelBufferPtr LoadPixelBufferPNG(const std::string& location) {
   stream->Close();
   std::string error;
   PixelBufferPtr pixels = DecodePng(bytes.data(), bytes.size(), &error);
-  if (!pixels) DebugLog("LoadPixelBufferPNG: " + location + ": " + error);
+  if (!pixels) LogLoadFailure("LoadPixelBufferPNG: " + location + ": " + error);
   return pixels;
 }
 

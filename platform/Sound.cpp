@@ -33,8 +33,8 @@ const EmbeddedFile* EmbeddedFileAt(std::string_view location) {
 
 // Every byte at the location. An embedded file is not copied: it stays in
 // memory for the whole run, and a sound may decode it again later.
-std::shared_ptr<const OggFile> ReadAll(const std::string& location) {
-  StreamPtr stream = OpenStream(location, StreamMode::kRead);
+std::shared_ptr<const OggFile> ReadAll(const std::string& location, std::string& why) {
+  StreamPtr stream = OpenStream(location, StreamMode::kRead, &why);
   if (!stream) return nullptr;
   auto file = std::make_shared<OggFile>();
   if (const EmbeddedFile* embedded = EmbeddedFileAt(location)) {
@@ -68,13 +68,13 @@ std::vector<std::string> TakeSoundStarts() { return std::exchange(gStarts, {}); 
 
 SoundPtr LoadSound(const std::string& location, bool loop) {
   FlushAudioLog();
-  std::shared_ptr<const OggFile> file = ReadAll(location);
+  std::string error;
+  std::shared_ptr<const OggFile> file = ReadAll(location, error);
   if (!file) {
-    DebugLog("LoadSound: cannot open " + location);
+    LogLoadFailureOnce(location, "LoadSound: " + location + ": cannot be opened (" + error + ")");
     return nullptr;
   }
 
-  std::string error;
   SoundPtr sound;
   if (LooksLikeWav(file->data, file->size)) {
     sound = DecodeWav(file->data, file->size, loop, &error);
@@ -86,7 +86,7 @@ SoundPtr LoadSound(const std::string& location, bool loop) {
     error = "neither a WAV nor an Ogg file";
   }
   if (!sound) {
-    DebugLog("LoadSound: " + location + ": " + error);
+    LogLoadFailureOnce(location, "LoadSound: " + location + ": " + error);
     return nullptr;
   }
   sound->SetName(SoundName(location));

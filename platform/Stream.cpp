@@ -1,15 +1,21 @@
 // Byte streams over embedded files (read-only, in memory) and disk files.
 #include "platform/Stream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Embedded.h"
+#include "platform/Warning.h"
 
 namespace platform {
 
@@ -160,14 +166,60 @@ constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 
 // Opens a disk file. Writing needs a file whose permission bits allow it:
 // the superuser would otherwise write over (or truncate) a read-only file.
-std::FILE* OpenDiskFile(const std::string& path, StreamMode mode) {
+// On failure, *why (when given) says why.
+std::FILE* OpenDiskFile(const std::string& path, StreamMode mode, std::string* why = nullptr) {
+  auto fail = [why](std::string reason) -> std::FILE* {
+    if (why) *why = std::move(reason);
+    return nullptr;
+  };
   struct stat info;
-  bool exists = stat(path.c_str(), &info) == 0;
-  if (exists && !S_ISREG(info.st_mode)) return nullptr;
-  if (mode != StreamMode::kRead && exists && !(info.st_mode & kAnyWrite)) return nullptr;
-  if (mode == StreamMode::kReadWrite && (!exists || !(info.st_mode & kAnyRead))) return nullptr;
+  const bool exists = stat(path.c_str(), &info) == 0;
+  const int statError = errno;
+  if (exists && S_ISDIR(info.st_mode)) return fail(std::strerror(EISDIR));
+  if (exists && !S_ISREG(info.st_mode)) return fail("not a regular file");
+  if (mode != StreamMode::kRead && exists && !(info.st_mode & kAnyWrite)) return fail(std::strerror(EACCES));
+  if (mode == StreamMode::kReadWrite && !exists) return fail(std::strerror(statError));
+  if (mode == StreamMode::kReadWrite && !(info.st_mode & kAnyRead)) return fail(std::strerror(EACCES));
   const char* fopenMode = mode == StreamMode::kRead ? "rb" : mode == StreamMode::kWrite ? "wb" : "r+b";
-  return std::fopen(path.c_str(), fopenMode);
+  std::FILE* file = std::fopen(path.c_str(), fopenMode);
+  if (!file) return fail(std::strerror(errno));
+  return file;
+}
+
+// The folder that holds `path` ("." for a bare name).
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Empty when a regular file that can be read and written stands at `path`
+// afterwards, else why not. The file is opened without truncating and
+// without following a link (O_NOFOLLOW: a link in its place, dangling or
+// not, is left as it is), and without waiting for a reader of a pipe.
+std::string MakeMarker(const std::string& path) {
+  struct stat info;
+  if (lstat(path.c_str(), &info) != 0 && errno == ENOENT) {
+    // The permission bits decide, also for the superuser, whom the system
+    // would let create a file in a read-only folder.
+    struct stat folder;
+    if (stat(FolderOf(path).c_str(), &folder) == 0 && !(folder.st_mode & kAnyWrite)) return std::strerror(EACCES);
+  }
+  const int fd = open(path.c_str(), O_CREAT | O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (errno == ELOOP) return "a symbolic link is in its place, and links are not followed";
+    return std::strerror(errno);
+  }
+  std::string reason;
+  if (fstat(fd, &info) != 0) {
+    reason = std::strerror(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    reason = "not a regular file";
+  } else if (!(info.st_mode & kAnyRead) || !(info.st_mode & kAnyWrite)) {
+    reason = std::strerror(EACCES);  // start-up would not count it
+  }
+  if (close(fd) != 0 && reason.empty()) reason = std::strerror(errno);
+  return reason;
 }
 
 }  // namespace
@@ -180,15 +232,20 @@ std::string HostPath(const std::string& location) {
   return path;
 }
 
-StreamPtr OpenStream(const std::string& location, StreamMode mode) {
+StreamPtr OpenStream(const std::string& location, StreamMode mode, std::string* why) {
+  auto fail = [why](const char* reason) -> StreamPtr {
+    if (why) *why = reason;
+    return nullptr;
+  };
   size_t sep = location.find("::");
   if (sep != std::string::npos && EqualsIgnoreCase(std::string_view(location).substr(0, sep), "incbin")) {
-    if (mode != StreamMode::kRead) return nullptr;
+    if (mode != StreamMode::kRead) return fail("embedded files open for reading only");
     const EmbeddedFile* file = FindEmbeddedFile(std::string_view(location).substr(sep + 2));
-    if (!file) return nullptr;
+    if (!file) return fail("no embedded file of that name");
     return std::make_unique<MemoryStream>(file->data, file->size);
   }
-  std::FILE* file = location.empty() ? nullptr : OpenDiskFile(HostPath(location), mode);
+  if (location.empty()) return fail("no name");
+  std::FILE* file = OpenDiskFile(HostPath(location), mode, why);
   if (!file) return nullptr;
   return std::make_unique<FileStream>(file, mode != StreamMode::kWrite, mode != StreamMode::kRead);
 }
@@ -198,6 +255,13 @@ bool CreateEmptyFile(const std::string& path) {
   std::FILE* file = OpenDiskFile(HostPath(path), StreamMode::kWrite);
   if (!file) return false;
   return std::fclose(file) == 0;
+}
+
+bool CreateMarkerFile(const std::string& path) {
+  const std::string reason = path.empty() ? std::string("no name") : MakeMarker(HostPath(path));
+  if (reason.empty()) return true;
+  WriteWarning(path + ": cannot be written (" + reason + ")");
+  return false;
 }
 
 }  // namespace platform

@@ -45,13 +45,22 @@ class Stream {
 
 using StreamPtr = std::unique_ptr<Stream>;
 
-// nullptr when the location cannot be opened in that mode. Embedded files
-// open for reading only. kWrite creates or truncates; kReadWrite needs an
-// existing file that can be both read and written.
-StreamPtr OpenStream(const std::string& location, StreamMode mode);
+// nullptr when the location cannot be opened in that mode, with the reason
+// in *why when given ("No such file or directory"). Embedded files open for
+// reading only. kWrite creates or truncates; kReadWrite needs an existing
+// file that can be both read and written.
+StreamPtr OpenStream(const std::string& location, StreamMode mode, std::string* why = nullptr);
 
 // Creates (or truncates to) an empty disk file. False on failure.
 bool CreateEmptyFile(const std::string& path);
+
+// A marker file, whose being there is all that counts: created empty when
+// nothing stands at `path`, while an existing file keeps its contents and a
+// symbolic link is never followed (a dangling one makes nothing). True when
+// a regular file that can be both read and written stands there afterwards;
+// otherwise false, after one line on standard error that names `path` and
+// the reason ("surprise.bin: cannot be written (Is a directory)").
+bool CreateMarkerFile(const std::string& path);
 
 // A disk location with backslashes mapped to the host's separator.
 std::string HostPath(const std::string& location);

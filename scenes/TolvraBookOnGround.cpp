@@ -58,9 +58,9 @@ int objIntroTolvraBook2::Update() {
     }
   } else if (_mode == 3 && gDialogOpen == 0) {
     platform::StopChannel(gStoryMusicChannel);
-    // Nothing reports a file that cannot be written: the flag holds for the
-    // rest of the run all the same.
-    platform::CreateEmptyFile(kMarkerFileName);
+    // A marker that cannot be written is reported on standard error; the
+    // flag holds for the rest of the run all the same.
+    platform::CreateMarkerFile(kMarkerFileName);
     gMarkerFile = 1;
     gGameManager->Intro();
   }

@@ -38,15 +38,22 @@ int Map::oreCreateTiles(int room, int lastcol, int lastrow, int xoff, int yoff) 
   RoomPtr& slot = _rooms[static_cast<size_t>(room)];
   if (slot && slot->_initialized == 1) return 0;
 
-  platform::StreamPtr file = platform::OpenStream(name, platform::StreamMode::kRead);
+  std::string why;
+  platform::StreamPtr file = platform::OpenStream(name, platform::StreamMode::kRead, &why);
   slot = std::make_shared<Room>();
   slot->_roomnumber = room;
   if (!file) {
-    file = platform::OpenStream(RoomFallbackFileName(_mapid), platform::StreamMode::kRead);
+    const std::string fallback = RoomFallbackFileName(_mapid);
+    std::string fallbackWhy;
+    file = platform::OpenStream(fallback, platform::StreamMode::kRead, &fallbackWhy);
     platform::DebugLog("Stream does not exist.");
     if (!file) {
-      platform::RuntimeError("Missing '" + RoomFallbackFileName(_mapid) + "'. Cannot continue.");
+      platform::LogLoadFailure(name + ": cannot be opened (" + why + "), nor can " + fallback + ", used in its place (" +
+                               fallbackWhy + ")");
+      platform::RuntimeError("Missing '" + fallback + "'. Cannot continue.");
     }
+    platform::LogLoadFailure(name + ": cannot be opened (" + why + "); room " + std::to_string(room) +
+                             " is built from " + fallback);
   }
 
   platform::DebugLog("Beginning Room Dump");

@@ -116,13 +116,21 @@ TEST_F(ResourcesTest, MissingOrShortPicturesFailTheLoad) {
     const char* name;
     std::string file;
     int width, height;  // 0: the file is removed
-    bool message;
+    bool message;       // "Image returned null." after the loader's reason
+    std::string reason;
   } cases[] = {
-      {"missing first sheet", coretest::SpriteFile(kSprBrem), 0, 0, true},
-      {"missing last sheet", coretest::SpriteFile(kSprTolvraTrip), 0, 0, true},
-      {"sheet with too few cells", coretest::SpriteFile(kSprFont), 128, 60, true},
-      {"missing tileset", "graphics/S00B.png", 0, 0, false},
-      {"tileset too small", "graphics/S00ADark.png", 255, 256, false},
+      {"missing first sheet", coretest::SpriteFile(kSprBrem), 0, 0, true,
+       "LoadPixelBufferPNG: incbin::graphics/qmxbrem.png: cannot be opened (no embedded file of that name)"},
+      {"missing last sheet", coretest::SpriteFile(kSprTolvraTrip), 0, 0, true,
+       "LoadPixelBufferPNG: incbin::graphics/qmxTolvraTrip.png: cannot be opened (no embedded file of that name)"},
+      {"sheet with too few cells", coretest::SpriteFile(kSprFont), 128, 60, true,
+       "LoadAnimImage: incbin::graphics/qmxFont.png: 128 x 60 pixels hold 80 cells of 8 x 12, not the 96 from "
+       "cell 0 on"},
+      {"missing tileset", "graphics/S00B.png", 0, 0, false,
+       "LoadPixelBufferPNG: incbin::graphics/S00B.png: cannot be opened (no embedded file of that name)"},
+      {"tileset too small", "graphics/S00ADark.png", 255, 256, false,
+       "LoadAnimImage: incbin::graphics/S00ADark.png: 255 x 256 pixels hold 240 cells of 16 x 16, not the 256 "
+       "from cell 0 on"},
   };
   for (const auto& c : cases) {
     coretest::RegisterResourceFixtures();
@@ -136,9 +144,9 @@ TEST_F(ResourcesTest, MissingOrShortPicturesFailTheLoad) {
     ResourceManager resources;
     EXPECT_EQ(resources.LoadResources(), 0) << c.name;
     EXPECT_EQ(gResourcesLoaded, 0) << c.name;
-    EXPECT_EQ(log_, c.message ? std::vector<std::string>{"Image returned null."}
-                              : std::vector<std::string>{})
-        << c.name;
+    const std::vector<std::string> want =
+        c.message ? std::vector<std::string>{c.reason, "Image returned null."} : std::vector<std::string>{c.reason};
+    EXPECT_EQ(log_, want) << c.name;
   }
 }
 

@@ -2,6 +2,7 @@
 // fatal error (exit status 255) when a sprite sheet or tileset is missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "CoreTestSupport.h"
@@ -21,15 +22,20 @@
 namespace {
 
 // Runs the start-up and the resource load through the platform's program
-// runner with the fixture assets, minus `missing` when given.
-int RunStartUp(const std::string& missing, std::string& standardError) {
+// runner with the fixture assets, minus `missing` when given, and with
+// `broken` (when given) holding the first half of its picture.
+int RunStartUp(const std::string& missing, std::string& standardError, const std::string& broken = "") {
   coretest::StartHeadless();
   ResetGameValues();
   gResourcesLoaded = 0;
   testing::internal::CaptureStderr();
-  const int status = platform::RunProgram([&missing] {
+  const int status = platform::RunProgram([&missing, &broken] {
     coretest::RegisterResourceFixtures();
     if (!missing.empty()) platform::UnregisterEmbeddedFile(missing);
+    if (!broken.empty()) {
+      const platform::EmbeddedFile* file = platform::FindEmbeddedFile(broken);
+      platform::RegisterEmbeddedFile(broken, file->data, file->size / 2);
+    }
     StartUp();
     LoadResourcesOrAbort();
     return 0;
@@ -38,14 +44,25 @@ int RunStartUp(const std::string& missing, std::string& standardError) {
   return status;
 }
 
+// The fatal error follows one line that names the picture and says why.
 TEST(StartUp, MissingSheetOrTilesetStopsTheProgram) {
   for (const std::string& missing :
        {coretest::SpriteFile(kSprBrem), coretest::SpriteFile(kSprSurprise),
         std::string("graphics/S00A.png")}) {
     std::string err;
     EXPECT_EQ(RunStartUp(missing, err), 255) << missing;
-    EXPECT_EQ(err, " Error Loading Resources. Aborting Game.\n") << missing;
+    EXPECT_EQ(err, "LoadPixelBufferPNG: incbin::" + missing +
+                       ": cannot be opened (no embedded file of that name)\n Error Loading Resources. Aborting Game.\n")
+        << missing;
   }
+  std::string err;
+  EXPECT_EQ(RunStartUp("", err, "graphics/S00B.png"), 255);
+  const std::string line = "LoadPixelBufferPNG: incbin::graphics/S00B.png: ";
+  const std::string fatal = "\n Error Loading Resources. Aborting Game.\n";
+  EXPECT_EQ(err.substr(0, line.size()), line) << err;
+  EXPECT_GT(err.size(), line.size() + fatal.size()) << err;
+  EXPECT_EQ(err.substr(err.size() - std::min(err.size(), fatal.size())), fatal) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
   ResetGameValues();
   gResourcesLoaded = 0;
 }

@@ -48,7 +48,7 @@ class DialogTest : public ::testing::Test {
     gResources->_sprites[kSprFont] = std::make_shared<platform::Image>(cells, platform::kImageDefault);
     gResources->_sfx[kSfxDialogLetter] = "test/letter.wav";
     platform::SetDebugLogSink([this](std::string_view message) {
-      if (message == "LoadSound: cannot open test/letter.wav") ++letters_;
+      if (message.rfind("LoadSound: test/letter.wav: cannot be opened", 0) == 0) ++letters_;
     });
     gDialog = std::make_shared<dialogsystem>();
     platform::FlushKeys();

@@ -404,6 +404,42 @@ TEST(GraphicsTest, EnlargedMaskedRowsMatchAPixelByPixelReference) {
   }
 }
 
+TEST(GraphicsTest, DrawsAtManySizesEachShowTheTexelUnderEveryPixelCentre) {
+  // A 7 x 5 texture drawn at 600 sizes, more than the drawing keeps index
+  // tables for: most draws scale both axes (every fourth of them mirrored),
+  // every third scales the rows only, so the kept tables run full in the
+  // middle of some draw whatever earlier draws left behind. Each draw must
+  // show, at every pixel, the texel under its centre.
+  constexpr int kTexelsX = 7, kTexelsY = 5, kWidth = 40, kHeight = 30;
+  std::vector<uint32_t> texels;
+  for (int ky = 0; ky < kTexelsY; ++ky) {
+    for (int kx = 0; kx < kTexelsX; ++kx) texels.push_back(0xFF000000u | static_cast<uint32_t>(kx << 8 | ky));
+  }
+  const ImagePtr image = MakeImage(kTexelsX, kTexelsY, texels, 0);
+  for (int n = 0; n < 600; ++n) {
+    const bool rowsOnly = n % 3 == 2;
+    const bool mirrored = !rowsOnly && n % 4 == 1;
+    const int w = rowsOnly ? kTexelsX : 8 + n;
+    const int h = 6 + n;
+    ResetGraphics(kWidth, kHeight);
+    DrawImageRect(*image, mirrored ? static_cast<float>(w) : 0, 0, static_cast<float>(mirrored ? -w : w),
+                  static_cast<float>(h));
+    for (int j = 0; j < kHeight; ++j) {
+      for (int i = 0; i < kWidth; ++i) {
+        uint32_t want = kBlack;
+        if (i < w && j < h) {
+          int kx = (2 * i + 1) * kTexelsX / (2 * w);
+          if (mirrored) kx = kTexelsX - 1 - kx;
+          const int ky = (2 * j + 1) * kTexelsY / (2 * h);
+          want = 0xFF000000u | static_cast<uint32_t>(kx << 8 | ky);
+        }
+        ASSERT_EQ(BackBuffer().ReadPixel(i, j), want)
+            << w << " x " << h << (mirrored ? " mirrored" : "") << ", pixel " << i << "," << j;
+      }
+    }
+  }
+}
+
 TEST(GraphicsTest, GrabIntoABufferWritesEveryPixel) {
   ResetGraphics(3, 2);
   SetColor(0, 255, 0);

@@ -3,7 +3,10 @@
 // debug log; the honest neighbours of each limit still load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -64,6 +67,23 @@ Bytes ClaimSize(Bytes file, uint32_t width, uint32_t height) {
   return file;
 }
 
+// A kept input of the picture fuzz target.
+Bytes KeptPng(const char* name) {
+  std::ifstream in(std::string(VARNHOLT_SOURCE_DIR) + "/fuzz/regressions/png/" + name, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// `file` with the type of the chunk after IHDR (bytes 37 to 40) replaced.
+Bytes WithSecondChunkType(Bytes file, const char* type) {
+  std::copy(type, type + 4, file.begin() + 37);
+  return file;
+}
+
+Bytes WithoutLast(Bytes file, size_t count) {
+  file.resize(file.size() - count);
+  return file;
+}
+
 TEST(HeaderLies, PngTable) {
   struct Case {
     const char* name;
@@ -81,6 +101,20 @@ TEST(HeaderLies, PngTable) {
        "4000 x 4000 pixels cannot be held in a file of"},
       {"claims 4 x 4, holds 2 x 2", ClaimSize(Png(2, 2), 4, 4), 0, "gfx_lie.png: "},
       {"claims 0 x 0", ClaimSize(Png(2, 2), 0, 0), 0, "gfx_lie.png: "},
+      {"1024 x 1024, the most pixels", Png(1024, 1024), 1024, nullptr},
+      {"1025 x 1024", Png(1025, 1024), 0, "1025 x 1024 pixels is more than the 1048576 a picture may have"},
+      {"8192 x 8192 at 1 bit in 8 kB", KeptPng("one-bit-8192-square"), 0,
+       "8192 x 8192 pixels is more than the 1048576 a picture may have"},
+      // 44 bytes: a 1 x 1 picture, then a chunk that claims 2 GiB.
+      {"tEXt claims 2 GiB", KeptPng("text-chunk-claims-2-gib"), 0,
+       "the tEXt chunk at byte 33 claims 2147483647 bytes and a checksum, more than the 3 left in the file"},
+      {"zTXt claims 2 GiB", WithSecondChunkType(KeptPng("text-chunk-claims-2-gib"), "zTXt"), 0,
+       "the zTXt chunk at byte 33 claims 2147483647 bytes"},
+      {"iTXt claims 2 GiB", WithSecondChunkType(KeptPng("text-chunk-claims-2-gib"), "iTXt"), 0,
+       "the iTXt chunk at byte 33 claims 2147483647 bytes"},
+      {"sPLT claims 2 GiB", WithSecondChunkType(KeptPng("text-chunk-claims-2-gib"), "sPLT"), 0,
+       "the sPLT chunk at byte 33 claims 2147483647 bytes"},
+      {"IEND without its checksum", WithoutLast(Png(2, 2), 4), 0, "the IEND chunk at byte"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,4 +1,6 @@
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -194,6 +196,80 @@ TEST_F(StreamTest, CreateEmptyFileCreatesAndTruncates) {
   EXPECT_FALSE(platform::CreateEmptyFile(Path("readonly.bin")));
   EXPECT_EQ(ReadFile("readonly.bin"), "abc");
   EXPECT_NE(OpenStream(Path("new.bin"), StreamMode::kReadWrite), nullptr);
+}
+
+// The marker is created empty where nothing stands, and nothing that stands
+// there is changed: no file is truncated and no link followed. Where no
+// marker that start-up would count (a regular file that can be read and
+// written) stands afterwards, one line on standard error says why. The
+// permission bits decide, also for a superuser.
+TEST_F(StreamTest, CreateMarkerFileChangesNothingThatStandsThere) {
+  const fs::path outside = dir_ / "outside";
+  fs::create_directory(outside);
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& marker)> make;  // empty: nothing there
+    const char* because;  // the reason on standard error; nullptr: made, no line
+    const char* content;  // what the marker (or what it links to) holds afterwards; nullptr: nothing there
+  } cases[] = {
+      {"nothing", {}, nullptr, ""},
+      {"an empty file", [](const fs::path& m) { std::ofstream(m) << ""; }, nullptr, ""},
+      {"a file that holds data", [](const fs::path& m) { std::ofstream(m) << "abc"; }, nullptr, "abc"},
+      {"a read-only file",
+       [&](const fs::path& m) {
+         std::ofstream(m) << "abc";
+         fs::permissions(m, readOnly);
+       },
+       "Permission denied", "abc"},
+      {"a write-only file",
+       [](const fs::path& m) {
+         std::ofstream(m) << "abc";
+         fs::permissions(m, fs::perms::owner_write);
+       },
+       "Permission denied", "abc"},
+      {"a link to a file that holds data",
+       [&](const fs::path& m) {
+         std::ofstream(outside / "data") << "data";
+         fs::create_symlink(outside / "data", m);
+       },
+       "a symbolic link is in its place, and links are not followed", "data"},
+      {"a dangling link", [&](const fs::path& m) { fs::create_symlink(outside / "none", m); },
+       "a symbolic link is in its place, and links are not followed", nullptr},
+      {"a folder", [](const fs::path& m) { fs::create_directory(m); }, "Is a directory", nullptr},
+      {"a pipe nobody reads", [](const fs::path& m) { ASSERT_EQ(std::system(("mkfifo '" + m.string() + "'").c_str()), 0); },
+       "No such device or address", nullptr},
+      {"a read-only folder", [&](const fs::path& m) { fs::permissions(m.parent_path(), fs::perms::owner_read | fs::perms::owner_exec); },
+       "Permission denied", nullptr},
+  };
+  const fs::path marker = dir_ / "folder" / "surprise.bin";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_directory(dir_ / "folder");
+    if (c.make) c.make(marker);
+    testing::internal::CaptureStderr();
+    const bool made = platform::CreateMarkerFile(marker.string());
+    const std::string said = testing::internal::GetCapturedStderr();
+    fs::permissions(dir_ / "folder", fs::perms::owner_all);
+    std::error_code ignored;
+    fs::permissions(marker, fs::perms::owner_all, fs::perm_options::add | fs::perm_options::nofollow, ignored);
+    EXPECT_EQ(made, c.because == nullptr);
+    EXPECT_EQ(said, c.because ? marker.string() + ": cannot be written (" + c.because + ")\n" : "");
+    const fs::path holder = fs::is_symlink(fs::symlink_status(marker)) ? fs::read_symlink(marker) : marker;
+    if (c.content) {
+      EXPECT_TRUE(fs::is_regular_file(holder));
+      EXPECT_EQ(ReadFile(fs::relative(holder, dir_).string()), c.content);
+    } else {
+      EXPECT_FALSE(fs::is_regular_file(holder));
+    }
+    EXPECT_EQ(fs::is_symlink(fs::symlink_status(marker)), std::string(c.name).find("link") != std::string::npos);
+    fs::remove_all(dir_ / "folder");
+    fs::remove_all(outside / "data", ignored);
+  }
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(platform::CreateMarkerFile(Path("nofolder/surprise.bin")));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            Path("nofolder/surprise.bin") + ": cannot be written (No such file or directory)\n");
 }
 
 }  // namespace

@@ -230,7 +230,7 @@ TEST_F(BookOnGroundTest, TouchFlashesWhiteShowsTwoDialogsThenWritesTheMarkerAndR
   book_->Update();
   EXPECT_EQ(gMarkerFile, 1);
   ASSERT_TRUE(std::filesystem::exists("surprise.bin"));
-  EXPECT_EQ(std::filesystem::file_size("surprise.bin"), 0u);
+  EXPECT_EQ(std::filesystem::file_size("surprise.bin"), 15u) << "a marker already there keeps what it holds";
   EXPECT_NE(std::dynamic_pointer_cast<IntroState>(gCurrentState), nullptr);
   EXPECT_NE(gCurrentMap, oldMap);
 }

@@ -39,9 +39,10 @@ class StoryTest : public herotest::HeroTest {
     }
     gDialog = std::make_shared<dialogsystem>();
     platform::SetDebugLogSink([this](std::string_view message) {
-      constexpr std::string_view kPrefix = "LoadSound: cannot open ";
-      if (message.substr(0, kPrefix.size()) == kPrefix) {
-        sounds_.emplace_back(message.substr(kPrefix.size()));
+      constexpr std::string_view kPrefix = "LoadSound: ", kEnd = ": cannot be opened";
+      const size_t end = message.find(kEnd);
+      if (message.substr(0, kPrefix.size()) == kPrefix && end != std::string_view::npos) {
+        sounds_.emplace_back(message.substr(kPrefix.size(), end - kPrefix.size()));
       }
     });
   }

@@ -4,6 +4,7 @@
 // drop in between, the guarded right edge, and the touch of the book that
 // writes "surprise.bin" and starts the opening again.
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,72 @@ TEST_F(StoryRunnerTest, TheStoryPlaysThroughToTheMarkerFileAndTheOpening) {
   EXPECT_EQ(lines[opening].at("music"), "0");
   ASSERT_TRUE(fs::exists(root_ / "surprise.bin"));
   EXPECT_EQ(fs::file_size(root_ / "surprise.bin"), 0u);
+}
+
+// The lines of `text` that mention `word`.
+std::vector<std::string> LinesWith(const std::string& text, const std::string& word) {
+  std::vector<std::string> found;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(word) != std::string::npos) found.push_back(line);
+  }
+  return found;
+}
+
+// What stands at "surprise.bin" when the story ends is never written over
+// or through: a link (to a file that holds data, or to nothing) stays as it
+// was, and where no marker can be made, one line on standard error names it
+// and says why. The flag is set all the same, and the opening starts.
+TEST_F(StoryRunnerTest, TheMarkerFileChangesNothingThatStandsInItsPlace) {
+  scratch::ScratchFolder elsewhere{"varnholt-story-elsewhere"};
+  const fs::path marker = root_ / "surprise.bin";
+  const fs::path data = elsewhere / "data.txt";
+  const fs::path nowhere = elsewhere / "made-by-the-game";
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path& marker, const fs::path& data, const fs::path& nowhere);
+    const char* because;  // the reason in the line on standard error; nullptr: no line
+    bool link = false;    // a link stands there, and stays
+  } cases[] = {
+      {"a file that holds data", [](const fs::path& m, const fs::path&, const fs::path&) { std::ofstream(m) << "abc"; },
+       nullptr},
+      {"a link to a file that holds data",
+       [](const fs::path& m, const fs::path& d, const fs::path&) { fs::create_symlink(d, m); },
+       "a symbolic link is in its place, and links are not followed", true},
+      {"a dangling link", [](const fs::path& m, const fs::path&, const fs::path& n) { fs::create_symlink(n, m); },
+       "a symbolic link is in its place, and links are not followed", true},
+      {"a folder", [](const fs::path& m, const fs::path&, const fs::path&) { fs::create_directory(m); },
+       "Is a directory"},
+      // Also for a superuser, whom the system would let write there.
+      {"a read-only folder",
+       [](const fs::path& m, const fs::path&, const fs::path&) {
+         for (const char* name : {"keys.txt", "sim-out.txt", "sim-err.txt"}) std::ofstream(m.parent_path() / name);
+         fs::permissions(m.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+       },
+       "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(data) << "data of another program";
+    c.make(marker, data, nowhere);
+    const runner_trace::SimRun run = runner_trace::RunSim(root_.Path(), 3810, kStoryKeys, "--new-game");
+    fs::permissions(root_.Path(), fs::perms::owner_all);
+    EXPECT_EQ(run.status, 0) << run.otherOutput;
+    ASSERT_EQ(run.trace.size(), 3810u) << run.otherOutput;
+    EXPECT_EQ(run.trace[3809].at("state"), "IntroState");
+    EXPECT_EQ(run.trace[3809].at("marker"), "1");
+    EXPECT_EQ(runner_trace::ReadText(data), "data of another program");
+    EXPECT_FALSE(fs::exists(nowhere));
+    EXPECT_EQ(fs::is_symlink(fs::symlink_status(marker)), c.link);
+    const std::vector<std::string> lines = LinesWith(run.otherOutput, "surprise.bin");
+    if (c.because) {
+      EXPECT_EQ(lines, std::vector<std::string>{std::string("surprise.bin: cannot be written (") + c.because + ")"});
+    } else {
+      EXPECT_EQ(lines, std::vector<std::string>{}) << run.otherOutput;
+      EXPECT_EQ(runner_trace::ReadText(marker), "abc");
+    }
+    fs::remove_all(marker);
+  }
 }
 
 }  // namespace

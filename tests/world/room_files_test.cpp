@@ -161,21 +161,47 @@ TEST_F(RoomFilesTest, MissingTileFileFallsBackToErrorBinButKeepsItsOwnObjects) {
   EXPECT_EQ(tiles[0]->_tileid, 99);
   EXPECT_EQ(tiles[0]->_col, 17);
   EXPECT_EQ(room._objects->Count(), 1);
-  ASSERT_GE(log.size(), 3u);
+  // The designed messages, and the reason with the fallback taken (which
+  // standard error gets too).
+  ASSERT_GE(log.size(), 6u);
   EXPECT_EQ(log[0], "Loading Room: Rooms\\2\\C3.Bin");
   EXPECT_EQ(log[1], "Stream does not exist.");
-  EXPECT_EQ(log[2], "Beginning Room Dump");
-  EXPECT_EQ(log[3], "Row: 0");
-  EXPECT_EQ(log[4], "Col: 0");
+  EXPECT_EQ(log[2],
+            "Rooms\\2\\C3.Bin: cannot be opened (No such file or directory); room 195 is built from "
+            "Rooms\\2\\ERROR.bin");
+  EXPECT_EQ(log[3], "Beginning Room Dump");
+  EXPECT_EQ(log[4], "Row: 0");
+  EXPECT_EQ(log[5], "Col: 0");
 }
 
+TEST_F(RoomFilesTest, UnreadableTileFileFallsBackToErrorBinAndSaysWhy) {
+  WriteRoomFile("ERROR.bin", RecordBytes(FullGrid(99, 16)));
+  std::filesystem::create_directories(folder_ / "Rooms" / "2" / "C3.Bin");  // a folder in its place
+  std::vector<std::string> log;
+  platform::SetDebugLogSink([&log](std::string_view line) { log.emplace_back(line); });
+  Room& room = Load(195);
+  platform::SetDebugLogSink({});
+  EXPECT_EQ(Tiles(room)[0]->_tileid, 99);
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(log[2], "Rooms\\2\\C3.Bin: cannot be opened (Is a directory); room 195 is built from Rooms\\2\\ERROR.bin");
+}
+
+// The designed fatal error names ERROR.bin; the line before it names the
+// file first asked for too.
 TEST_F(RoomFilesTest, MissingTileFileAndErrorBinIsFatal) {
+  std::vector<std::string> log;
+  platform::SetDebugLogSink([&log](std::string_view line) { log.emplace_back(line); });
   try {
     gCurrentMap->oreCreateTiles(194, 14, 10, 0, 0);
-    FAIL() << "no fatal error";
+    ADD_FAILURE() << "no fatal error";
   } catch (const platform::FatalError& error) {
     EXPECT_STREQ(error.what(), "Missing 'Rooms\\2\\ERROR.bin'. Cannot continue.");
   }
+  platform::SetDebugLogSink({});
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "Loading Room: Rooms\\2\\C2.Bin", "Stream does not exist.",
+                     "Rooms\\2\\C2.Bin: cannot be opened (No such file or directory), nor can Rooms\\2\\ERROR.bin, "
+                     "used in its place (No such file or directory)"}));
 }
 
 TEST_F(RoomFilesTest, BuiltRoomIsNeverReadAgain) {

@@ -5,7 +5,7 @@
 namespace sim {
 
 const char* const kSimUsage =
-    "usage: varnholt-sim [--root DIR] [--frames N] [--keys FILE] [--trace]\n"
+    "usage: varnholt-sim [--root DIR] [--frames N] [--keys FILE] [--trace] [--debug-log]\n"
     "                    [--shot FRAME:FILE.png]... [--new-game] [--warp FRAME:MAP:ROOM]...\n"
     "                    [--decoder-delay MICROSECONDS] [--sound-memory]\n"
     "                    [--audio FILE.wav] [--picture-hash]\n"
@@ -13,6 +13,7 @@ const char* const kSimUsage =
     "  --frames N              stop after N passes (exit status 0)\n"
     "  --keys FILE             key script: lines \"FRAME KEY down|up\"\n"
     "  --trace                 one line of key=value fields per pass on standard output\n"
+    "  --debug-log             the program's debug log on stderr (also VARNHOLT_DEBUG_LOG=1)\n"
     "  --shot FRAME:FILE.png   save the window's picture after pass FRAME (repeatable)\n"
     "  --new-game              begin a new game in place of the opening\n"
     "  --warp FRAME:MAP:ROOM   ask for a map warp to ROOM of MAP before pass FRAME (1 or more)\n"
@@ -51,6 +52,8 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
       help = true;
     } else if (arg == "--trace") {
       options.trace = true;
+    } else if (arg == "--debug-log") {
+      options.debugLog = true;
     } else if (arg == "--new-game") {
       options.newGame = true;
     } else if (arg == "--sound-memory") {

@@ -23,6 +23,7 @@ struct SimOptions {
   int frames = -1;   // -1: run until the program ends
   std::string keysFile;
   bool trace = false;
+  bool debugLog = false;  // the debug log on standard error
   bool newGame = false;
   int decoderDelayMicroseconds = 0;  // a test of the decoder thread's speed
   bool soundMemory = false;

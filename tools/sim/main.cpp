@@ -15,6 +15,7 @@
 #include "core/RunnerHooks.h"
 #include "platform/AudioOutput.h"
 #include "platform/Backend.h"
+#include "platform/DebugLog.h"
 #include "platform/OggDecoder.h"
 #include "platform/PixelBuffer.h"
 #include "platform/Sound.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
     }
   };
 
+  if (options.debugLog) platform::SendDebugLogToStandardError(true);
   platform::RecordSoundStarts(options.trace);
   platform::SetOggDecoderDelay(std::chrono::microseconds(options.decoderDelayMicroseconds));
   platform::SetBackend(platform::CreateHeadlessBackend(std::move(headless)));
