@@ -68,12 +68,15 @@ settled_window() {
 
 # Runs the command "$2 ... $window"; should it fail (the window went away
 # under it), finds the settled window of pattern $1 afresh into $window and
-# runs it again, three times in all.
+# runs it again, three times in all. A game that has ended meanwhile (a
+# close request that did its work before the command was through) is left
+# to finish_with_game_status.
 on_settled_window() {
   local pattern=$1
   shift
   for attempt in 1 2 3; do
     if [ "$attempt" -gt 1 ]; then
+      kill -0 "$game_pid" 2>/dev/null || return 0
       window=$(settled_window "$pattern") || return 1
     fi
     "$@" "$window" && return 0
