@@ -33,10 +33,10 @@ class Registered {
   std::string Location() const { return std::string("incbin::") + kName; }
 };
 
-int LoadAndRead(const uint8_t* data, size_t size) {
+Outcome LoadAndRead(const uint8_t* data, size_t size) {
   Registered input(data, size);
   platform::SoundPtr sound = platform::LoadSound(input.Location(), false);
-  if (!sound || !sound->WaitLoaded()) return 0;
+  if (!sound || !sound->WaitLoaded()) return Outcome::kRefused;
   // Every sample is read as the mixer would read it, waiting for the
   // decoder thread where it has not got that far yet, so that the whole
   // file is decoded before the input goes away.
@@ -45,20 +45,20 @@ int LoadAndRead(const uint8_t* data, size_t size) {
     if (frame >= sound->Ready()) break;
     for (int channel = 0; channel < sound->Channels(); ++channel) gSink = sound->Sample(frame, channel);
   }
-  return 0;
+  return Outcome::kLoaded;
 }
 
 }  // namespace
 
-int Png(const uint8_t* data, size_t size) {
+Outcome Png(const uint8_t* data, size_t size) {
   Registered input(data, size);
-  platform::LoadImage(input.Location(), platform::kImageMasked);
+  const platform::ImagePtr picture = platform::LoadImage(input.Location(), platform::kImageMasked);
   platform::LoadAnimImage(input.Location(), 16, 16, 0, 1, platform::kImageDefault);
-  return 0;
+  return picture ? Outcome::kLoaded : Outcome::kRefused;
 }
 
-int Wav(const uint8_t* data, size_t size) { return LoadAndRead(data, size); }
+Outcome Wav(const uint8_t* data, size_t size) { return LoadAndRead(data, size); }
 
-int Ogg(const uint8_t* data, size_t size) { return LoadAndRead(data, size); }
+Outcome Ogg(const uint8_t* data, size_t size) { return LoadAndRead(data, size); }
 
 }  // namespace fuzz

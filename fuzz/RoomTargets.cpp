@@ -78,35 +78,36 @@ void WriteFile(const std::string& location, const uint8_t* data, size_t size) {
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-void BuildRoom() {
+// Loaded when the fresh map then holds the room, built.
+Outcome BuildRoom() {
   const auto startUpMap = gCurrentMap;
   auto map = std::make_shared<Map>();
   map->_mapid = kMap;
   gCurrentMap = map;
   map->oreCreateTiles(kRoom, kRoomFileColumns - 1, kRoomFileRows - 1, 0, 0);
   gCurrentMap = startUpMap;
+  const Room* room = map->RoomAt(kRoom);
+  return room && room->_initialized == 1 ? Outcome::kLoaded : Outcome::kRefused;
 }
 
 }  // namespace
 
-int RoomTiles(const uint8_t* data, size_t size) {
+Outcome RoomTiles(const uint8_t* data, size_t size) {
   StartOnce();
   const InGameFolder inside;
   WriteFile(RoomTileFileName(kMap, kRoom), data, size);
   fs::remove(platform::HostPath(RoomObjectFileName(kMap, kRoom)));
-  BuildRoom();
-  return 0;
+  return BuildRoom();
 }
 
-int RoomObjects(const uint8_t* data, size_t size) {
+Outcome RoomObjects(const uint8_t* data, size_t size) {
   StartOnce();
   const InGameFolder inside;
   // A plain tile file: tile 0 with collision code 0 everywhere.
   static const std::string kTiles(static_cast<size_t>(kRoomFileColumns * kRoomFileRows * 4), '\0');
   WriteFile(RoomTileFileName(kMap, kRoom), reinterpret_cast<const uint8_t*>(kTiles.data()), kTiles.size());
   WriteFile(RoomObjectFileName(kMap, kRoom), data, size);
-  BuildRoom();
-  return 0;
+  return BuildRoom();
 }
 
 }  // namespace fuzz

@@ -33,18 +33,26 @@ class ScratchFile {
 // Where the warning's length goes, so that it is not optimised away.
 volatile size_t gSink = 0;
 
-void ReadAndWarn(platform::Stream& stream) {
+// Warned when the settings read have something to warn about.
+Outcome ReadAndWarn(platform::Stream& stream) {
   const ::Settings settings = ReadSettings(stream);
-  gSink = SettingsWarning(settings).size();
+  const std::string warning = SettingsWarning(settings);
+  gSink = warning.size();
+  return warning.empty() ? Outcome::kLoaded : Outcome::kWarned;
 }
+
+// The outcome of two reads of the same bytes: the worse of the two.
+Outcome Worse(Outcome a, Outcome b) { return static_cast<int>(a) > static_cast<int>(b) ? a : b; }
 
 }  // namespace
 
-int Settings(const uint8_t* data, size_t size) {
+Outcome Settings(const uint8_t* data, size_t size) {
+  // A stream that does not open reads nothing: refused.
+  Outcome fromMemory = Outcome::kRefused, fromDisk = Outcome::kRefused;
   static const unsigned char kEmpty = 0;
   platform::RegisterEmbeddedFile("fuzz/settings.txt", size ? data : &kEmpty, size);
   if (platform::StreamPtr stream = platform::OpenStream("incbin::fuzz/settings.txt", platform::StreamMode::kRead)) {
-    ReadAndWarn(*stream);
+    fromMemory = ReadAndWarn(*stream);
   }
   platform::UnregisterEmbeddedFile("fuzz/settings.txt");
 
@@ -52,9 +60,9 @@ int Settings(const uint8_t* data, size_t size) {
   std::ofstream(file.Path(), std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   if (platform::StreamPtr stream = platform::OpenStream(file.Path().string(), platform::StreamMode::kRead)) {
-    ReadAndWarn(*stream);
+    fromDisk = ReadAndWarn(*stream);
   }
-  return 0;
+  return Worse(fromMemory, fromDisk);
 }
 
 }  // namespace fuzz

@@ -8,9 +8,32 @@ namespace {
 
 std::atomic<size_t> gSampleBytes{0};
 
+// How many sounds alive have a producer still writing, for the wait below.
+std::mutex gProducingMutex;
+std::condition_variable gProducingChanged;
+size_t gProducing = 0;
+
 }  // namespace
 
 size_t SoundSampleBytes() { return gSampleBytes.load(std::memory_order_relaxed); }
+
+void WaitForSoundProducers() {
+  std::unique_lock lock(gProducingMutex);
+  gProducingChanged.wait(lock, [] { return gProducing == 0; });
+}
+
+void Sound::SetProducing(bool producing) {
+  if (producing_.exchange(producing, std::memory_order_acq_rel) == producing) return;
+  {
+    std::lock_guard lock(gProducingMutex);
+    if (producing) {
+      ++gProducing;
+    } else {
+      --gProducing;
+    }
+  }
+  gProducingChanged.notify_all();
+}
 
 Sound::Sound(int channels, int sampleRate, bool loop, std::vector<int16_t> samples)
     : channels_(channels),
@@ -30,11 +53,12 @@ Sound::Sound(int channels, int sampleRate, bool loop, size_t capacityFrames)
   MakeBlockTable(capacityFrames);
 }
 
-Sound::Sound(bool loop) : loop_(loop), outcome_(Outcome::kLoading), producing_(true) {}
+Sound::Sound(bool loop) : loop_(loop), outcome_(Outcome::kLoading) { SetProducing(true); }
 
 Sound::~Sound() {
   // The producer writes into the samples: stop it first.
   producer_.reset();
+  SetProducing(false);
   ReleaseSamples();
   gSampleBytes.fetch_sub(complete_.size() * sizeof(int16_t), std::memory_order_relaxed);
 }
@@ -78,7 +102,7 @@ void Sound::Settle(int channels, int sampleRate, size_t capacityFrames) {
 
 void Sound::Fail(std::string error) {
   error_ = std::move(error);
-  producing_.store(false, std::memory_order_release);
+  SetProducing(false);
   outcome_.store(Outcome::kFailed, std::memory_order_release);
   Notify();
 }
@@ -126,7 +150,7 @@ void Sound::EndAt(size_t length) {
 }
 
 void Sound::FinishProducing() {
-  producing_.store(false, std::memory_order_release);
+  SetProducing(false);
   Notify();
 }
 
@@ -138,7 +162,7 @@ void Sound::BeginPlay() {
   ++plays_;
   if (!released_ || !redecoder_) return;
   released_ = false;
-  producing_.store(true, std::memory_order_release);
+  SetProducing(true);
   producer_ = redecoder_(*this);
 }
 
@@ -147,7 +171,7 @@ void Sound::EndPlay() {
   if (outcome_.load(std::memory_order_acquire) != Outcome::kReady) return;
   producer_.reset();
   ReleaseSamples();
-  producing_.store(false, std::memory_order_release);
+  SetProducing(false);
   released_ = true;
 }
 

@@ -144,6 +144,8 @@ class Sound {
   void ReleaseSamples();
   // Wakes the waits above after a change of the counts or the outcome.
   void Notify();
+  // Sets producing_, keeping the count of sounds with a producer at work.
+  void SetProducing(bool producing);
 
   int channels_ = 0;
   int sampleRate_ = 0;
@@ -173,5 +175,11 @@ class Sound {
 // Bytes of decoded samples held by all sounds alive (a figure for tests and
 // benchmarks).
 size_t SoundSampleBytes();
+
+// Waits until no sound alive has a producer still writing into it: every
+// decoder thread has written its last frame, failed, or been stopped. Then
+// SoundSampleBytes no longer moves until the main thread plays, stops or
+// loads a sound. Main thread only (it waits on the decoder threads).
+void WaitForSoundProducers();
 
 }  // namespace platform

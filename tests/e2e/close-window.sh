@@ -18,15 +18,10 @@ start_private_xvfb
 
 start_game "$game"
 
-# Generous waits: a sanitizer build on a busy machine starts slowly.
-window=""
-for _ in $(seq 1200); do
-  window=$(xdotool search --onlyvisible --name '^Varnholt' 2>/dev/null | head -n1)
-  [ -n "$window" ] && break
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ -z "$window" ]; then
+# Generous waits: a sanitizer build on a busy machine starts slowly. The
+# window is found again before each request, once it has settled.
+pattern='^Varnholt'
+if ! window=$(settled_window "$pattern"); then
   echo "close-window: no Varnholt window appeared"
   kill -0 "$game_pid" 2>/dev/null || { wait "$game_pid"; echo "game exited early with status $?"; }
   exit 92
@@ -43,24 +38,21 @@ describe() {
 }
 describe "$window"
 
+key() { xdotool key --window "$2" "$1"; }
+send_close() { python3 "$here/send-close.py" "$1"; }
+
 # Let the game reach its frame loop before sending anything.
 sleep 1
 if [ "$mode" = zoom ]; then
-  xdotool key --window "$window" 2 || exit 93
-  zoomed=""
-  for _ in $(seq 600); do
-    zoomed=$(xdotool search --onlyvisible --name '^Varnholt \(Zoomed 2x\)$' 2>/dev/null | head -n1)
-    [ -n "$zoomed" ] && break
-    sleep 0.1
-  done
-  [ -n "$zoomed" ] || { echo "close-window: the window did not reopen zoomed"; exit 96; }
-  describe "$zoomed"
-  window=$zoomed
+  on_settled_window "$pattern" key 2 || exit 93
+  pattern='^Varnholt \(Zoomed 2x\)$'
+  window=$(settled_window "$pattern") || { echo "close-window: the window did not reopen zoomed"; exit 96; }
+  describe "$window"
   mode=delete
 fi
 case $mode in
-  delete) python3 "$here/send-close.py" "$window" || exit 93 ;;
-  altf4) xdotool key --window "$window" alt+F4 || exit 93 ;;
+  delete) on_settled_window "$pattern" send_close || exit 93 ;;
+  altf4) on_settled_window "$pattern" key alt+F4 || exit 93 ;;
   *) echo "close-window: unknown mode $mode"; exit 94 ;;
 esac
 

@@ -62,12 +62,18 @@ TEST_F(SimMusicTest, SlowDecoderLeavesEveryTraceFieldAsItIs) {
   EXPECT_EQ(starts, 5) << "every track of the opening and the title started";
 }
 
+// The figure is read once every decoder has finished, so that the looping
+// track, which still decodes ahead when it is asked for, counts in full
+// whatever the decoder's speed.
 TEST_F(SimMusicTest, OpeningLeftAloneKeepsNoMoreDecodedMusicEachTime) {
-  const long long first = SoundBytes(Sim("--sound-memory --frames " + std::to_string(kThroughTheTitleWaits)).err);
+  const std::string first = "--sound-memory --frames " + std::to_string(kThroughTheTitleWaits);
+  const long long usual = SoundBytes(Sim(first).err);
+  const long long slow = SoundBytes(Sim(first + " --decoder-delay 300").err);
   const long long second =
       SoundBytes(Sim("--sound-memory --frames " + std::to_string(kThroughTheTitleWaits + kOpeningCycle)).err);
-  ASSERT_GT(first, 0) << "the looping track plays";
-  EXPECT_EQ(second, first);
+  ASSERT_GT(usual, 0) << "the looping track plays";
+  EXPECT_EQ(slow, usual) << "with a slow decoder";
+  EXPECT_EQ(second, usual) << "one opening later";
 }
 
 }  // namespace

@@ -40,6 +40,50 @@ start_game() {
   game_pid=$!
 }
 
+# Prints the id of the game's visible window whose name matches the
+# pattern $1 once it has settled: the same window, at the same place and
+# size, in four looks in a row 0.1 s apart. SDL may make a window, show it
+# and replace it at once (to give it the visual its renderer needs), so the
+# first window found can be gone a moment later. Waits up to 120 s; status
+# 1 when no window settled or the game ended.
+settled_window() {
+  local last="" seen=0 id geometry
+  for _ in $(seq 1200); do
+    id=$(xdotool search --all --pid "$game_pid" --onlyvisible --name "$1" 2>/dev/null | tail -n1)
+    geometry=""
+    [ -n "$id" ] && geometry=$(xwininfo -id "$id" 2>/dev/null | grep -E '^ *(Absolute upper-left [XY]|Width|Height):')
+    if [ -z "$geometry" ]; then
+      last="" seen=0
+    elif [ "$id $geometry" = "$last" ]; then
+      seen=$((seen + 1))
+      [ "$seen" -ge 3 ] && { echo "$id"; return 0; }
+    else
+      last="$id $geometry" seen=0
+    fi
+    kill -0 "$game_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# Runs the command "$2 ... $window"; should it fail (the window went away
+# under it), finds the settled window of pattern $1 afresh into $window and
+# runs it again, three times in all. A game that has ended meanwhile (a
+# close request that did its work before the command was through) is left
+# to finish_with_game_status.
+on_settled_window() {
+  local pattern=$1
+  shift
+  for attempt in 1 2 3; do
+    if [ "$attempt" -gt 1 ]; then
+      kill -0 "$game_pid" 2>/dev/null || return 0
+      window=$(settled_window "$pattern") || return 1
+    fi
+    "$@" "$window" && return 0
+  done
+  return 1
+}
+
 # Waits up to 60 s for the game to end, prints "exit status N" and exits
 # with the game's status.
 finish_with_game_status() {

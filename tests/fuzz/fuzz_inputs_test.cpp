@@ -1,13 +1,16 @@
 // Every fuzz target over its seed corpus and over the inputs kept from
-// earlier fuzzing (fuzz/regressions/<target>/): each comes back cleanly.
-// Under the sanitizer build of CI a memory or undefined-behaviour fault in
-// any of them fails the test, as it did in the fuzzer.
+// earlier fuzzing (fuzz/regressions/<target>/): each comes back cleanly,
+// every seed loads, and every kept input gets the outcome recorded for it
+// in the outcomes.txt of its folder. Under the sanitizer build of CI a
+// memory or undefined-behaviour fault in any of them fails the test, as it
+// did in the fuzzer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,38 +58,97 @@ std::vector<fs::path> Seeds(std::string_view target) {
   return seeds;
 }
 
-void RunAll(const fuzz::Target& target, const std::vector<fs::path>& inputs) {
-  for (const fs::path& input : inputs) {
-    SCOPED_TRACE(input.string());
-    const std::vector<uint8_t> bytes = ReadBytes(input);
-    EXPECT_EQ(target.run(bytes.data(), bytes.size()), 0);
-  }
+constexpr const char* kOutcomesFile = "outcomes.txt";
+
+// The word for the outcome of `target` on the file `input`.
+std::string RunOn(const fuzz::Target& target, const fs::path& input) {
+  const std::vector<uint8_t> bytes = ReadBytes(input);
+  return std::string(fuzz::OutcomeName(target.run(bytes.data(), bytes.size())));
 }
 
-TEST(FuzzInputs, EveryTargetHasSeedsAndRunsThemCleanly) {
+// The outcomes recorded in a folder's outcomes.txt: file name, then the
+// outcome's word; "#" starts a comment. A line that does not read so is
+// kept under its text with the outcome "?", which no target gives.
+std::map<std::string, std::string> RecordedOutcomes(const fs::path& folder) {
+  std::map<std::string, std::string> outcomes;
+  std::ifstream list(folder / kOutcomesFile);
+  for (std::string line; std::getline(list, line);) {
+    line = line.substr(0, line.find('#'));
+    std::istringstream fields(line);
+    std::string name, outcome, extra;
+    if (!(fields >> name)) continue;
+    if (!(fields >> outcome) || (fields >> extra)) {
+      outcomes[line] = "?";
+      continue;
+    }
+    outcomes[name] = outcome;
+  }
+  return outcomes;
+}
+
+TEST(FuzzInputs, EveryTargetHasSeedsAndEverySeedLoads) {
   for (const fuzz::Target& target : fuzz::kTargets) {
     SCOPED_TRACE(std::string(target.name));
     const std::vector<fs::path> seeds = Seeds(target.name);
     EXPECT_FALSE(seeds.empty()) << "fuzz/seeds.txt gives this target no seed";
-    RunAll(target, seeds);
+    for (const fs::path& seed : seeds) {
+      EXPECT_EQ(RunOn(target, seed), "loaded") << seed.string();
+    }
   }
 }
 
-TEST(FuzzInputs, KeptInputsRunCleanly) {
+// Each folder of fuzz/regressions/ is a target's, and each file in it (but
+// a README) has a line in its outcomes.txt (and each line a file).
+TEST(FuzzInputs, KeptInputsGetTheirRecordedOutcomes) {
+  const fs::path kept = kSource / "fuzz" / "regressions";
+  for (const auto& entry : fs::directory_iterator(kept)) {
+    if (!entry.is_directory()) continue;
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(std::any_of(std::begin(fuzz::kTargets), std::end(fuzz::kTargets),
+                            [&](const fuzz::Target& target) { return target.name == name; }))
+        << "fuzz/regressions/" << name << "/ is no target's folder";
+  }
   for (const fuzz::Target& target : fuzz::kTargets) {
-    SCOPED_TRACE(std::string(target.name));
-    RunAll(target, FilesIn(kSource / "fuzz" / "regressions" / std::string(target.name), ""));
+    const fs::path folder = kept / std::string(target.name);
+    std::map<std::string, std::string> recorded = RecordedOutcomes(folder);
+    for (const fs::path& input : FilesIn(folder, "")) {
+      const std::string name = fs::relative(input, folder).generic_string();
+      if (name == kOutcomesFile || name.starts_with("README")) continue;
+      SCOPED_TRACE("fuzz/regressions/" + std::string(target.name) + "/" + name);
+      const auto row = recorded.find(name);
+      const std::string outcome = RunOn(target, input);
+      if (row == recorded.end()) {
+        ADD_FAILURE() << "no outcome recorded: add the line \"" << name << "  " << outcome << "\" to "
+                      << (folder / kOutcomesFile).string() << " if that is what it should get";
+        continue;
+      }
+      EXPECT_EQ(outcome, row->second);
+      recorded.erase(row);
+    }
+    for (const auto& [name, outcome] : recorded) {
+      ADD_FAILURE() << (folder / kOutcomesFile).string() << ": \"" << name
+                    << "\" is no file of the folder, or the line is not NAME OUTCOME";
+    }
   }
 }
 
-// Inputs no loader should choke on, for every target: nothing, one byte,
-// and a run of zeroes.
-TEST(FuzzInputs, TinyInputsRunCleanly) {
+// Inputs far from any real file, for every target: nothing, one byte, and a
+// run of zeroes. No picture or sound is made of them; a room file reads
+// what it lacks as zeroes (tile 0, no object); settings without key codes
+// are used with a warning.
+TEST(FuzzInputs, TinyInputsGetTheirLoadersAnswer) {
   const std::vector<std::vector<uint8_t>> inputs = {{}, {0}, {0xFF}, std::vector<uint8_t>(4096, 0)};
+  const std::map<std::string_view, fuzz::Outcome> expected = {
+      {"png", fuzz::Outcome::kRefused},          {"wav", fuzz::Outcome::kRefused},
+      {"ogg", fuzz::Outcome::kRefused},          {"room_tiles", fuzz::Outcome::kLoaded},
+      {"room_objects", fuzz::Outcome::kLoaded},  {"settings", fuzz::Outcome::kWarned},
+  };
   for (const fuzz::Target& target : fuzz::kTargets) {
+    ASSERT_TRUE(expected.count(target.name)) << target.name;
     for (const std::vector<uint8_t>& bytes : inputs) {
       SCOPED_TRACE(std::string(target.name) + ", " + std::to_string(bytes.size()) + " bytes");
-      EXPECT_EQ(target.run(bytes.data(), bytes.size()), 0);
+      EXPECT_EQ(std::string(fuzz::OutcomeName(target.run(bytes.data(), bytes.size()))),
+                std::string(fuzz::OutcomeName(expected.at(target.name))));
     }
   }
 }

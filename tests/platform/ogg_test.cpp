@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cmath>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "audio_fixtures.h"
@@ -26,11 +25,10 @@ float Tone(long frame, int channel, int rate) {
   return static_cast<float>(0.5 * std::sin(2 * kPi * hz * static_cast<double>(frame) / rate));
 }
 
-// Waits for the decoder that runs ahead to finish (it decodes many times
-// faster than real time; the bound only keeps a fault from hanging the run).
+// Waits for the decoder that runs ahead to finish (with every other one).
 void WaitUntilDecoded(const Sound& sound) {
-  for (int i = 0; i < 60000 && sound.Ready() < sound.Length(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  WaitForSoundProducers();
+  EXPECT_FALSE(sound.Producing());
   ASSERT_EQ(sound.Ready(), sound.Length());
 }
 
@@ -281,6 +279,49 @@ TEST(OggTest, SamplesGoWhenNoChannelPlaysThemAndComeBackForTheNextPlay) {
   StopChannel(AllocChannel());
   EXPECT_EQ(SoundSampleBytes(), base);
   EXPECT_EQ(sound->Length(), static_cast<size_t>(frames));
+  StopAudio();
+}
+
+// The wait for every decoder at work returns once each sound alive is
+// decoded to its end, has failed, or has been stopped by its destruction,
+// however slow the decoders are; a track decoded again for its next play
+// counts again until it is done.
+TEST(OggTest, WaitForSoundProducersWaitsForEveryDecoderAtWork) {
+  StartAudio(false);
+  const int rate = 44100;
+  const Bytes two = audio_fixtures::EncodeOgg(2, rate, 2 * rate, [&](long f, int ch) { return Tone(f, ch, rate); });
+  const Bytes one = audio_fixtures::EncodeOgg(1, rate, rate, [&](long f, int) { return Tone(f, 0, rate); });
+  Bytes damaged = one;
+  damaged[damaged.size() / 2] ^= 0x40;  // fails the page check
+  SetOggDecoderDelay(std::chrono::microseconds(300));
+  const SoundPtr first = LoadSound(audio_fixtures::Register("test/ogg/wait-two.ogg", two), true);
+  const SoundPtr second = LoadSound(audio_fixtures::Register("test/ogg/wait-one.ogg", one), false);
+  const SoundPtr failed = LoadSound(audio_fixtures::Register("test/ogg/wait-damaged.ogg", damaged), false);
+  LoadSound(audio_fixtures::Register("test/ogg/wait-dropped.ogg", two), false);  // destroyed while it loads
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(failed, nullptr);
+  WaitForSoundProducers();
+  for (const SoundPtr& sound : {first, second}) {
+    EXPECT_FALSE(sound->Producing());
+    EXPECT_EQ(sound->LoadOutcome(), Sound::Outcome::kReady);
+    EXPECT_EQ(sound->Ready(), sound->Length());
+  }
+  EXPECT_EQ(first->Length(), static_cast<size_t>(2 * rate));
+  EXPECT_EQ(second->Length(), static_cast<size_t>(rate));
+  EXPECT_FALSE(failed->Producing());
+  EXPECT_EQ(failed->LoadOutcome(), Sound::Outcome::kFailed);
+
+  // Stopped, the track lets go of its samples; played again, it is decoded
+  // again, and the wait covers that decoder too.
+  StopChannel(PlaySound(first));
+  EXPECT_EQ(first->Ready(), 0u);
+  const ChannelPtr again = PlaySound(first);
+  WaitForSoundProducers();
+  EXPECT_FALSE(first->Producing());
+  EXPECT_EQ(first->Ready(), first->Length());
+  StopChannel(again);
+  SetOggDecoderDelay(std::chrono::microseconds(0));
   StopAudio();
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,6 +10,7 @@
 
 #include "platform/Embedded.h"
 #include "platform/PngCodec.h"
+#include "support/ScratchFolder.h"
 
 namespace platform {
 namespace {
@@ -101,10 +102,11 @@ void ExpectSamePixels(const PixelBuffer& got, const PixelBuffer& want) {
 // with alpha (stored RGBA) and an opaque one (stored RGB); the same pixels
 // always give the same bytes.
 TEST(PngTest, RoundTripsThroughDiskAndEmbeddedNames) {
+  const scratch::ScratchFolder folder("varnholt-png-roundtrip");
   for (bool opaque : {false, true}) {
     SCOPED_TRACE(opaque ? "opaque" : "with alpha");
     const PixelBuffer pixels = Pattern(opaque);
-    const std::string path = testing::TempDir() + "gfx_png_roundtrip.png";
+    const std::string path = (folder / (opaque ? "opaque.png" : "alpha.png")).string();
     ASSERT_TRUE(SavePixelBufferPNG(pixels, path));
     const std::vector<unsigned char> bytes = ReadFile(path);
     ASSERT_GT(bytes.size(), 33u);
@@ -114,7 +116,6 @@ TEST(PngTest, RoundTripsThroughDiskAndEmbeddedNames) {
     PixelBufferPtr fromDisk = LoadPixelBufferPNG(path);
     ASSERT_NE(fromDisk, nullptr);
     ExpectSamePixels(*fromDisk, pixels);
-    std::remove(path.c_str());
 
     RegisterEmbeddedFile("graphics/gfx_roundtrip.png", bytes.data(), bytes.size());
     PixelBufferPtr embedded = LoadPixelBufferPNG("Incbin::graphics/gfx_roundtrip.png");
@@ -173,8 +174,10 @@ TEST(PngTest, BrokenOrMissingInputGivesNoPicture) {
   EXPECT_EQ(DecodePng(notPng, sizeof notPng), nullptr);
   EXPECT_EQ(DecodePng(kHugeClaimPng, sizeof kHugeClaimPng), nullptr);
   EXPECT_EQ(LoadPixelBufferPNG("incbin::graphics/gfx_no_such_file.png"), nullptr);
-  EXPECT_EQ(LoadPixelBufferPNG(testing::TempDir() + "gfx_no_such_file.png"), nullptr);
-  EXPECT_FALSE(SavePixelBufferPNG(PixelBuffer(0, 0), testing::TempDir() + "gfx_empty.png"));
+  const scratch::ScratchFolder folder("varnholt-png-refused");
+  EXPECT_EQ(LoadPixelBufferPNG((folder / "no_such_file.png").string()), nullptr);
+  EXPECT_FALSE(SavePixelBufferPNG(PixelBuffer(0, 0), (folder / "empty.png").string()));
+  EXPECT_FALSE(std::filesystem::exists(folder / "empty.png")) << "a picture of no size leaves no file behind";
 }
 
 }  // namespace

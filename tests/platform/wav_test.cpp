@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "audio_fixtures.h"
 #include "platform/Sound.h"
 #include "platform/SoundData.h"
+#include "support/ScratchFolder.h"
 
 namespace platform {
 namespace {
@@ -72,12 +72,12 @@ TEST(WavTest, DecodesPcmOfEachSizeAndChannelCount) {
 }
 
 TEST(WavTest, LoadsFromADiskFileToo) {
-  std::string path = ::testing::TempDir() + "varnholt_wav_test.wav";
+  const scratch::ScratchFolder folder("varnholt-wav");
+  const std::string path = (folder / "three.wav").string();
   Bytes file = audio_fixtures::Wav(1, 8000, 16, audio_fixtures::Le16({3, -3, 9}));
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
                                                static_cast<std::streamsize>(file.size()));
   SoundPtr sound = LoadSound(path, false);
-  std::remove(path.c_str());
   ASSERT_NE(sound, nullptr);
   EXPECT_EQ(AllSamples(*sound), (std::vector<int16_t>{3, -3, 9}));
 }

@@ -259,6 +259,68 @@ TEST(SoundCuesTest, TheSwordAndTheCurrencyCounter) {
   });
 }
 
+// Dialog 10, "[Y]Brem[D] hears[L]someone humming[L]over there...", opened by
+// walking left from the start of a new game to the room's left edge: the
+// first dialog of the run, so its first typing step comes on the first pass
+// that runs the box (the one after the pass that opened it, which did so
+// while the room's objects were drawn). The text gets one space at its end
+// and types in three display lines:
+//   step  1-16  "[Y]Brem[D] hears"  (16 characters, the colour codes typed
+//               like letters; step 11 is the space)
+//   step 17     the move to the next display line
+//   step 18-32  "someone humming"   (step 25 is the space)
+//   step 33     the move to the next display line
+//   step 34-47  "over there... "    (steps 38 and 47 are spaces)
+// and waits from step 47 on. At the message speed 3 a step comes every 3rd
+// pass; while A is held, every 2nd pass whose count of calls is even.
+TEST(SoundCuesTest, TheLettersOfOneDialogPassByPass) {
+  struct Case {
+    std::string what;
+    std::string keys;
+    std::vector<int> letters;
+    int waiting;  // the pass of step 47, from which the box waits for A
+  };
+  const std::vector<Case> cases = {
+      {"at the message speed: steps on passes 190, 193, ... 328",
+       "",
+       {190, 193, 196, 199, 202, 205, 208, 211, 214, 217,  // [ Y ] B r e m [ D ]
+        223, 226, 229, 232, 235,                           // h e a r s
+        241, 244, 247, 250, 253, 256, 259,                 // s o m e o n e
+        265, 268, 271, 274, 277, 280, 283,                 // h u m m i n g
+        289, 292, 295, 298,                                // o v e r
+        304, 307, 310, 313, 316, 319, 322, 325},           // t h e r e . . .
+       328},
+      // A down on passes 250 to 269: the calls counted 60 to 79, steps on
+      // the even ones (steps 21 to 30); from pass 270 the count 81 is the
+      // next multiple of 3 (pass 271, step 31).
+      {"with A held through steps 21 to 30",
+       "250 A down\n270 A up\n",
+       {190, 193, 196, 199, 202, 205, 208, 211, 214, 217,  // [ Y ] B r e m [ D ]
+        223, 226, 229, 232, 235,                           // h e a r s
+        241, 244, 247, 250, 252, 254, 256,                 // s o m e o n e
+        260, 262, 264, 266, 268, 271, 274,                 // h u m m i n g
+        280, 283, 286, 289,                                // o v e r
+        295, 298, 301, 304, 307, 310, 313, 316},           // t h e r e . . .
+       319},
+  };
+  ASSERT_EQ(DialogText(10), "[Y]Brem[D] hears[L]someone humming[L]over there...");
+  constexpr int kOpened = 189;
+  constexpr int kFrames = 360;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(c.letters.size(), 41u) << "the letters and codes of the text, not its spaces";
+    // A hit the pass before the wait begins is flushed by it; the next one
+    // closes the box on the pass that sees it.
+    const std::string keys = "10 LEFT down\n" + c.keys + TapsOf("A", {c.waiting - 1, c.waiting + 1});
+    const std::vector<TraceLine> lines = Play("--new-game", keys, kFrames);
+    ASSERT_EQ(lines.size(), static_cast<size_t>(kFrames));
+    ASSERT_EQ(First(lines, 0, "dialogid", "10"), kOpened) << "the hero reaches the left edge";
+    Check(lines, {{"the letter sound of each typed character but the spaces", {"sounds/qmxDialogLetter.wav"},
+                   c.letters}});
+    EXPECT_EQ(First(lines, kOpened, "dialog", "0"), c.waiting + 1) << "the box waits from step 47 on";
+  }
+}
+
 // A new game through the story of the first rooms: the fairies, the
 // trigger's dialog at the left edge, Tolvra's introduction with the book
 // drop, a try at the guarded right edge, the touch of the book, and the

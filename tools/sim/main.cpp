@@ -88,6 +88,9 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     }
     if (options.soundMemory && pass + 1 == options.frames) {
+      // Read once every decoder has finished: the figure of a track still
+      // decoding ahead would depend on the decoder's speed.
+      platform::WaitForSoundProducers();
       std::cerr << "varnholt-sim: decoded sound alive after pass " << pass << ": " << platform::SoundSampleBytes()
                 << " bytes\n";
     }
