@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/AudioLog.h"
 #include "platform/DebugLog.h"
@@ -22,6 +23,7 @@ constexpr size_t kClockChunkFrames = 1024;
 SDL_AudioDeviceID gDevice = 0;
 // Output frames owed to the clock but not yet mixed (below one frame).
 double gClockRemainder = 0.0;
+MixedFramesSink gSink;
 
 void SDLCALL FillDevice(void*, Uint8* stream, int bytes) {
   TheMixer().Mix(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / 4);
@@ -85,8 +87,11 @@ void AdvanceAudio(double seconds) {
   for (double left = whole; left > 0.0;) {
     size_t n = static_cast<size_t>(std::min(left, static_cast<double>(kClockChunkFrames)));
     TheMixer().Mix(scratch, n);
+    if (gSink) gSink(scratch, n);
     left -= static_cast<double>(n);
   }
 }
+
+void SetMixedFramesSink(MixedFramesSink sink) { gSink = std::move(sink); }
 
 }  // namespace platform

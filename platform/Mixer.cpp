@@ -187,4 +187,19 @@ void Mixer::MixChannel(Channel& channel, float* accumulator, size_t frames) {
   channel.position = position;
 }
 
+std::vector<Mixer::PlayingChannel> Mixer::PlayingChannels() {
+  std::vector<PlayingChannel> playing;
+  {
+    std::lock_guard lock(mutex_);
+    for (const ChannelPtr& channel : table_) {
+      if (channel->state == Channel::State::kPlaying && channel->sound) {
+        playing.push_back({channel->number, channel->sound->Name(), channel->volume, channel->rate});
+      }
+    }
+  }
+  std::sort(playing.begin(), playing.end(),
+            [](const PlayingChannel& a, const PlayingChannel& b) { return a.number < b.number; });
+  return playing;
+}
+
 }  // namespace platform

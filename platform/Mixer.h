@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/Sound.h"
@@ -42,6 +43,12 @@ class Channel {
   float volume = 1.0f;
   float rate = 1.0f;
   bool inTable = false;  // held by the mixer's table of channels to mix
+  // Channels are numbered from 1 in the order they are made (for the
+  // runner's trace, which lists playing channels by number).
+  uint64_t number = ++made_;
+
+ private:
+  static inline std::atomic<uint64_t> made_{0};
 };
 
 class Mixer {
@@ -62,6 +69,15 @@ class Mixer {
   // Adds every playing channel into `out` (frames × 2 values, left then
   // right; overwritten) and advances them by `frames` output frames.
   void Mix(int16_t* out, size_t frames);
+
+  // A copy of what every playing channel plays, by channel number.
+  struct PlayingChannel {
+    uint64_t number;
+    std::string name;  // the sound's name (Sound::Name)
+    float volume;
+    float rate;
+  };
+  std::vector<PlayingChannel> PlayingChannels();
 
  private:
   // The table's stopped channels and their sounds, taken out to be released

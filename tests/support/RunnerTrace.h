@@ -84,6 +84,72 @@ class Trace {
   std::vector<TraceLine> lines_;
 };
 
+// One entry of a trace line's `playing` field, "CHANNEL:NAME:VOLUME:RATE",
+// each part as printed.
+struct PlayingChannel {
+  std::string channel;
+  std::string name;
+  std::string volume;
+  std::string rate;
+};
+
+// The channels playing at the end of a pass, in the order listed (none when
+// the line has no `playing` field).
+inline std::vector<PlayingChannel> Playing(const TraceLine& line) {
+  std::vector<PlayingChannel> channels;
+  const auto field = line.find("playing");
+  if (field == line.end()) return channels;
+  std::istringstream entries(field->second);
+  for (std::string entry; std::getline(entries, entry, ',');) {
+    // NAME may hold colons (a disk path): the channel is before the first,
+    // volume and rate after the last two.
+    const size_t first = entry.find(':');
+    const size_t last = entry.rfind(':');
+    const size_t middle = last == std::string::npos || last == 0 ? std::string::npos : entry.rfind(':', last - 1);
+    if (first == std::string::npos || middle == std::string::npos || middle <= first) {
+      ADD_FAILURE() << "not CHANNEL:NAME:VOLUME:RATE: \"" << entry << "\"";
+      continue;
+    }
+    channels.push_back({entry.substr(0, first), entry.substr(first + 1, middle - first - 1),
+                        entry.substr(middle + 1, last - middle - 1), entry.substr(last + 1)});
+  }
+  return channels;
+}
+
+// A channel's time of playing one sound: the passes from `first` to `last`
+// on which `playing` lists channel `channel` with `name`.
+struct PlayedSpan {
+  std::string channel;
+  std::string name;
+  size_t first;
+  size_t last;
+};
+
+// Every span of a trace, in the order they begin. A channel that is listed
+// again after a pass without it, or with another name, begins a new span.
+template <typename Lines>
+std::vector<PlayedSpan> PlayedSpans(const Lines& lines) {
+  std::vector<PlayedSpan> spans;
+  std::map<std::string, size_t> open;  // channel -> index in `spans`, listed on the pass before
+  size_t pass = 0;
+  for (const TraceLine& line : lines) {
+    std::map<std::string, size_t> now;
+    for (const PlayingChannel& channel : Playing(line)) {
+      const auto it = open.find(channel.channel);
+      if (it != open.end() && spans[it->second].name == channel.name) {
+        spans[it->second].last = pass;
+        now[channel.channel] = it->second;
+      } else {
+        now[channel.channel] = spans.size();
+        spans.push_back({channel.channel, channel.name, pass, pass});
+      }
+    }
+    open = std::move(now);
+    ++pass;
+  }
+  return spans;
+}
+
 struct SimRun {
   int status = -1;          // the runner's exit status (-1: it could not be started)
   Trace trace;              // the "pass=" lines of its standard output

@@ -8,6 +8,7 @@ const char* const kSimUsage =
     "usage: varnholt-sim [--root DIR] [--frames N] [--keys FILE] [--trace]\n"
     "                    [--shot FRAME:FILE.png]... [--new-game] [--warp FRAME:MAP:ROOM]...\n"
     "                    [--decoder-delay MICROSECONDS] [--sound-memory]\n"
+    "                    [--audio FILE.wav] [--picture-hash]\n"
     "Runs the game on the headless backend in DIR (default: this executable's folder).\n"
     "  --frames N              stop after N passes (exit status 0)\n"
     "  --keys FILE             key script: lines \"FRAME KEY down|up\"\n"
@@ -16,7 +17,9 @@ const char* const kSimUsage =
     "  --new-game              begin a new game in place of the opening\n"
     "  --warp FRAME:MAP:ROOM   ask for a map warp to ROOM of MAP before pass FRAME (1 or more)\n"
     "  --decoder-delay US      slow every music decoder down by US microseconds per step\n"
-    "  --sound-memory          after the last pass, the bytes of decoded sound alive, on stderr\n";
+    "  --sound-memory          after the last pass, the bytes of decoded sound alive, on stderr\n"
+    "  --audio FILE.wav        record the mixed sound of every pass (16-bit stereo, 44100 Hz)\n"
+    "  --picture-hash          add picture=<FNV-1a of the window's picture> to every trace line\n";
 
 namespace {
 
@@ -52,6 +55,14 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
       options.newGame = true;
     } else if (arg == "--sound-memory") {
       options.soundMemory = true;
+    } else if (arg == "--picture-hash") {
+      options.pictureHash = true;
+    } else if (arg == "--audio") {
+      if (!value(options.audioFile)) return false;
+      if (options.audioFile.empty()) {
+        error = "--audio needs a file name";
+        return false;
+      }
     } else if (arg == "--decoder-delay") {
       if (!value(text)) return false;
       if (!ParseCount(text, options.decoderDelayMicroseconds)) {

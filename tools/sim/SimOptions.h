@@ -26,6 +26,8 @@ struct SimOptions {
   bool newGame = false;
   int decoderDelayMicroseconds = 0;  // a test of the decoder thread's speed
   bool soundMemory = false;
+  std::string audioFile;     // empty: the mixed sound is not recorded
+  bool pictureHash = false;  // the trace gives each pass's picture checksum
   std::vector<Shot> shots;
   std::vector<Warp> warps;
 };

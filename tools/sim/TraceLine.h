@@ -3,10 +3,13 @@
 
 #include <string>
 
+#include "platform/PixelBuffer.h"
+
 namespace sim {
 
 // "pass=N window=WxH caption=\"...\" clear=R,G,B" followed by the game's and
-// play's own fields.
-std::string TraceLine(int pass);
+// play's own fields, the sounds started and the channels playing; with
+// `picture`, its checksum last.
+std::string TraceLine(int pass, const platform::PixelBuffer* picture);
 
 }  // namespace sim

@@ -1,6 +1,8 @@
 // varnholt-sim: runs the real program (the same start-up and frame loop) on
 // the headless backend, with keys from a script, a per-pass trace and
-// screenshots. Exit status: the program's own; 2 for a bad command line.
+// screenshots, and optionally a recording of the mixed sound and a checksum
+// of every picture. Exit status: the program's own; 2 for a bad command
+// line, or a screenshot or recording that could not be written.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +13,7 @@
 
 #include "core/ProgramEntry.h"
 #include "core/RunnerHooks.h"
+#include "platform/AudioOutput.h"
 #include "platform/Backend.h"
 #include "platform/OggDecoder.h"
 #include "platform/PixelBuffer.h"
@@ -20,6 +23,7 @@
 #include "tools/sim/KeyScript.h"
 #include "tools/sim/SimOptions.h"
 #include "tools/sim/TraceLine.h"
+#include "tools/sim/WavRecorder.h"
 
 namespace {
 
@@ -62,6 +66,14 @@ int main(int argc, char** argv) {
   // program moves into its root.
   std::error_code ignored;
   for (sim::Shot& shot : options.shots) shot.path = std::filesystem::absolute(shot.path, ignored).string();
+  sim::WavRecorder audio;
+  if (!options.audioFile.empty()) {
+    if (!audio.Open(std::filesystem::absolute(options.audioFile, ignored).string())) {
+      std::cerr << "varnholt-sim: cannot write \"" << options.audioFile << "\"\n";
+      return kUsageError;
+    }
+    platform::SetMixedFramesSink([&audio](const int16_t* samples, size_t frames) { audio.Append(samples, frames); });
+  }
 
   std::string root = options.root.empty() ? platform::ExecutableFolder() : options.root;
   if (!platform::SetWorkingDirectory(root)) return Usage("cannot enter root folder \"" + root + "\"");
@@ -70,7 +82,7 @@ int main(int argc, char** argv) {
   bool shotFailed = false;
   headless.afterPresent = [&](int pass, const platform::PixelBuffer& picture) {
     if (options.trace) {
-      std::string line = sim::TraceLine(pass) + "\n";
+      std::string line = sim::TraceLine(pass, options.pictureHash ? &picture : nullptr) + "\n";
       std::fwrite(line.data(), 1, line.size(), stdout);
       std::fflush(stdout);
     }
@@ -96,6 +108,13 @@ int main(int argc, char** argv) {
   platform::SetBackend(platform::CreateHeadlessBackend(std::move(headless)));
   if (options.newGame) SetStartWithNewGame(true);
   int status = platform::RunProgram(ProgramEntry);
+  platform::SetMixedFramesSink(nullptr);
+
+  bool audioFailed = false;
+  if (!options.audioFile.empty() && !audio.Finish()) {
+    std::cerr << "varnholt-sim: cannot write \"" << audio.Path() << "\" (the recorded sound is incomplete)\n";
+    audioFailed = true;
+  }
 
   for (const sim::Shot& shot : options.shots) {
     if (!shotsTaken.count(shot.pass)) {
@@ -103,6 +122,6 @@ int main(int argc, char** argv) {
       shotFailed = true;
     }
   }
-  if (status == 0 && shotFailed) return kUsageError;
+  if (status == 0 && (shotFailed || audioFailed)) return kUsageError;
   return status;
 }
