@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/DebugLog.h"
+#include "platform/MainThread.h"
 
 namespace platform {
 namespace {
@@ -32,6 +33,7 @@ void PostAudioLog(std::string message) {
 }
 
 void FlushAudioLog() {
+  ExpectMainThread();
   Kept& kept = TheKept();
   if (!kept.pending.load(std::memory_order_acquire)) return;
   std::vector<std::string> messages;

@@ -6,9 +6,11 @@
 #include <atomic>
 #include <bit>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/AudioLog.h"
@@ -212,6 +214,40 @@ Step DecodeUntil(VorbisSource& source, Sound& sound, int channels, size_t& ready
   return Step::kTargetReached;
 }
 
+class OggProducer;
+
+// Every decoder alive. A sound may still be held when the program ends (by
+// a channel of the mixer, which is never destroyed, or by a state kept to
+// the end), so at exit every decoder's thread is stopped and joined here:
+// none is left running or unjoined.
+class LiveDecoders {
+ public:
+  static LiveDecoders& Get() {
+    // Never destroyed: decoders of sounds destroyed during the program's
+    // teardown still leave the list.
+    static LiveDecoders* const live = [] {
+      auto* made = new LiveDecoders;
+      std::atexit([] { Get().StopAll(); });
+      return made;
+    }();
+    return *live;
+  }
+
+  void Add(OggProducer* producer) {
+    std::lock_guard liveLock(mutex_);
+    producers_.insert(producer);
+  }
+  void Remove(OggProducer* producer) {
+    std::lock_guard liveLock(mutex_);
+    producers_.erase(producer);
+  }
+  void StopAll();
+
+ private:
+  std::mutex mutex_;
+  std::unordered_set<OggProducer*> producers_;
+};
+
 // Loads a sound on its own thread, or decodes it again from the start;
 // destroying it stops the thread first. The load (the checks and the first
 // frames) runs once, on the thread or on a caller that waits for it first.
@@ -224,11 +260,20 @@ class OggProducer : public SoundProducer {
         loading_(loading),
         logFailure_(logFailure) {
     thread_ = std::thread([this] { Run(); });
+    LiveDecoders::Get().Add(this);
   }
 
   ~OggProducer() override {
+    LiveDecoders::Get().Remove(this);
+    Stop();
+  }
+
+  // Stops the thread (at its next read of samples) and joins it. The
+  // thread's own work never touches the list of live decoders, so it may be
+  // joined under the list's lock.
+  void Stop() {
     cancel_.store(true, std::memory_order_relaxed);
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
   }
 
   void LoadHere() override {
@@ -334,6 +379,11 @@ class OggProducer : public SoundProducer {
   std::atomic<bool> cancel_{false};
   std::thread thread_;
 };
+
+void LiveDecoders::StopAll() {
+  std::lock_guard liveLock(mutex_);
+  for (OggProducer* producer : producers_) producer->Stop();
+}
 
 std::shared_ptr<Sound> Start(std::shared_ptr<const OggFile> file, bool loop, const std::string& name,
                              bool logFailure) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/MainThread.h"
+
 namespace platform {
 namespace {
 
@@ -47,6 +49,7 @@ void Sound::MakeBlockTable(size_t capacityFrames) {
 }
 
 bool Sound::WaitLoaded() const {
+  ExpectMainThread();
   if (outcome_.load(std::memory_order_acquire) == Outcome::kLoading) {
     if (producer_) producer_->LoadHere();
     std::unique_lock lock(waitMutex_);
@@ -135,6 +138,7 @@ void Sound::SetProducer(std::unique_ptr<SoundProducer> producer) { producer_ = s
 void Sound::SetRedecoder(SoundRedecoder redecoder) { redecoder_ = std::move(redecoder); }
 
 void Sound::BeginPlay() {
+  ExpectMainThread();
   ++plays_;
   if (!released_ || !redecoder_) return;
   released_ = false;
@@ -143,6 +147,7 @@ void Sound::BeginPlay() {
 }
 
 void Sound::EndPlay() {
+  ExpectMainThread();
   if (--plays_ > 0 || !redecoder_ || released_) return;
   if (outcome_.load(std::memory_order_acquire) != Outcome::kReady) return;
   producer_.reset();
