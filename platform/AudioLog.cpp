@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/DebugLog.h"
-#include "platform/MainThread.h"
+#include "platform/ThreadChecks.h"
 
 namespace platform {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "platform/AudioLog.h"
 #include "platform/DebugLog.h"
-#include "platform/MainThread.h"
+#include "platform/ThreadChecks.h"
 #include "platform/Mixer.h"
 
 namespace platform {

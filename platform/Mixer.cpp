@@ -5,12 +5,22 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/MainThread.h"
+#include "platform/ThreadChecks.h"
 
 namespace platform {
 namespace {
 
 constexpr size_t kChunkFrames = 256;
+
+// The table mutex, held for a scope in which nothing may wait.
+class TableLock {
+ public:
+  explicit TableLock(std::mutex& mutex) : lock_(mutex) {}
+
+ private:
+  std::lock_guard<std::mutex> lock_;
+  NoWaitScope noWait_;
+};
 
 float ClampVolume(float volume) { return volume > 0.0f ? std::min(volume, 1.0f) : 0.0f; }
 float ClampRate(float rate) { return std::isfinite(rate) && rate > 0.0f ? rate : 0.0f; }
@@ -50,7 +60,7 @@ ChannelPtr Mixer::Play(const SoundPtr& sound, const ChannelPtr& channel) {
   sound->BeginPlay();
   ChannelPtr target;
   {
-    std::lock_guard tableLock(tableMutex_);
+    TableLock tableLock(tableMutex_);
     TakeStopped(released);
     if (channel && channel->state != Channel::State::kStopped) {
       target = channel;
@@ -75,7 +85,7 @@ void Mixer::Stop(const ChannelPtr& channel) {
   if (!channel) return;
   Released released;
   {
-    std::lock_guard tableLock(tableMutex_);
+    TableLock tableLock(tableMutex_);
     channel->state = Channel::State::kStopped;
     TakeStopped(released);
     released.sounds.push_back(std::move(channel->sound));
@@ -90,14 +100,14 @@ bool Mixer::Playing(const ChannelPtr& channel) {
   // device's thread needs), so a load that fails never shows as playing.
   SoundPtr loading;
   {
-    std::lock_guard tableLock(tableMutex_);
+    TableLock tableLock(tableMutex_);
     if (channel->state == Channel::State::kPlaying && channel->sound &&
         channel->sound->LoadOutcome() == Sound::Outcome::kLoading) {
       loading = channel->sound;
     }
   }
   if (loading) loading->WaitLoaded();
-  std::lock_guard tableLock(tableMutex_);
+  TableLock tableLock(tableMutex_);
   if (channel->state == Channel::State::kPlaying && channel->sound &&
       channel->sound->LoadOutcome() == Sound::Outcome::kFailed) {
     channel->state = Channel::State::kStopped;
@@ -108,14 +118,14 @@ bool Mixer::Playing(const ChannelPtr& channel) {
 void Mixer::SetVolume(const ChannelPtr& channel, float volume) {
   ExpectMainThread();
   if (!channel) return;
-  std::lock_guard tableLock(tableMutex_);
+  TableLock tableLock(tableMutex_);
   channel->volume = ClampVolume(volume);
 }
 
 void Mixer::SetRate(const ChannelPtr& channel, float rate) {
   ExpectMainThread();
   if (!channel) return;
-  std::lock_guard tableLock(tableMutex_);
+  TableLock tableLock(tableMutex_);
   channel->rate = ClampRate(rate);
 }
 
@@ -142,7 +152,7 @@ void Mixer::AwaitFramesToMix(size_t frames) {
   };
   std::vector<Reading> readings;
   {
-    std::lock_guard tableLock(tableMutex_);
+    TableLock tableLock(tableMutex_);
     for (const ChannelPtr& channel : table_) {
       if (channel->state == Channel::State::kPlaying) readings.push_back({channel->sound, channel->position, channel->rate});
     }
@@ -167,7 +177,7 @@ void Mixer::AwaitFramesToMix(size_t frames) {
 void Mixer::Mix(int16_t* out, size_t frames) {
   if (WaitsForDecoding()) AwaitFramesToMix(frames);
   float accumulator[kChunkFrames * 2];
-  std::lock_guard tableLock(tableMutex_);
+  TableLock tableLock(tableMutex_);
   for (size_t done = 0; done < frames;) {
     size_t n = std::min(kChunkFrames, frames - done);
     std::fill(accumulator, accumulator + n * 2, 0.0f);
@@ -239,7 +249,7 @@ std::vector<Mixer::PlayingChannel> Mixer::PlayingChannels() {
   ExpectMainThread();
   std::vector<PlayingChannel> playing;
   {
-    std::lock_guard tableLock(tableMutex_);
+    TableLock tableLock(tableMutex_);
     for (const ChannelPtr& channel : table_) {
       if (channel->state == Channel::State::kPlaying && channel->sound) {
         playing.push_back({channel->number, channel->sound->Name(), channel->volume, channel->rate});

@@ -15,6 +15,7 @@
 
 #include "platform/AudioLog.h"
 #include "platform/OggPageCheck.h"
+#include "platform/ThreadChecks.h"
 
 namespace platform {
 namespace {
@@ -272,12 +273,14 @@ class OggProducer : public SoundProducer {
   // thread's own work never touches the list of live decoders, so it may be
   // joined under the list's lock.
   void Stop() {
+    ExpectMayWait();
     cancel_.store(true, std::memory_order_relaxed);
     if (thread_.joinable()) thread_.join();
   }
 
   void LoadHere() override {
-    std::lock_guard lock(loadMutex_);
+    ExpectMayWait();
+    std::lock_guard loadLock(loadMutex_);
     LoadOnce();
   }
 
@@ -348,7 +351,7 @@ class OggProducer : public SoundProducer {
 
   void Run() {
     {
-      std::lock_guard lock(loadMutex_);
+      std::lock_guard loadLock(loadMutex_);
       LoadOnce();
     }
     if (!decodeAhead_) return;

@@ -11,7 +11,7 @@
 #include "platform/AudioLog.h"
 #include "platform/DebugLog.h"
 #include "platform/Embedded.h"
-#include "platform/MainThread.h"
+#include "platform/ThreadChecks.h"
 #include "platform/Mixer.h"
 #include "platform/OggDecoder.h"
 #include "platform/OggPageCheck.h"

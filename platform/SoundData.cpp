@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/MainThread.h"
+#include "platform/ThreadChecks.h"
 
 namespace platform {
 namespace {
@@ -50,6 +50,7 @@ void Sound::MakeBlockTable(size_t capacityFrames) {
 
 bool Sound::WaitLoaded() const {
   ExpectMainThread();
+  ExpectMayWait();
   if (outcome_.load(std::memory_order_acquire) == Outcome::kLoading) {
     if (producer_) producer_->LoadHere();
     std::unique_lock lock(waitMutex_);
@@ -59,6 +60,7 @@ bool Sound::WaitLoaded() const {
 }
 
 void Sound::WaitForFrame(size_t frame) const {
+  ExpectMayWait();
   auto settled = [this, frame] {
     return frame < ready_.load(std::memory_order_acquire) || frame >= length_.load(std::memory_order_acquire) ||
            !producing_.load(std::memory_order_acquire);
@@ -148,6 +150,8 @@ void Sound::BeginPlay() {
 
 void Sound::EndPlay() {
   ExpectMainThread();
+  // Letting go may stop a decoder's thread.
+  ExpectMayWait();
   if (--plays_ > 0 || !redecoder_ || released_) return;
   if (outcome_.load(std::memory_order_acquire) != Outcome::kReady) return;
   producer_.reset();
