@@ -154,7 +154,8 @@ void Mixer::AwaitFramesToMix(size_t frames) {
   {
     TableLock tableLock(tableMutex_);
     for (const ChannelPtr& channel : table_) {
-      if (channel->state == Channel::State::kPlaying) readings.push_back({channel->sound, channel->position, channel->rate});
+      if (channel->state != Channel::State::kPlaying) continue;
+      readings.push_back({channel->sound, channel->position, channel->rate});
     }
   }
   for (const Reading& reading : readings) {
