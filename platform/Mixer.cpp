@@ -19,7 +19,7 @@ class TableLock {
 
  private:
   std::lock_guard<std::mutex> lock_;
-  NoWaitScope noWait_;
+  [[maybe_unused]] NoWaitScope noWait_;
 };
 
 float ClampVolume(float volume) { return volume > 0.0f ? std::min(volume, 1.0f) : 0.0f; }
