@@ -6,23 +6,20 @@
 // read from its picture: the black bars have slid fully in on pass 251,
 // one pass before the track. When no device opens, the
 // game falls back to SDL's dummy driver and still plays and closes
-// normally.
-#include <chrono>
+// normally. The track's samples are oggdec's decoding of its file, not the
+// game's own, so a fault of the game's decoder cannot cancel out.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "e2e/RunCommand.h"
-#include "platform/Embedded.h"
-#include "platform/Sound.h"
-#include "platform/SoundData.h"
+#include "support/SoundFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -46,19 +43,6 @@ std::vector<int16_t> ReadSamples(const std::string& path) {
     samples[i] = static_cast<int16_t>(low | (high << 8));  // little-endian, as SDL's S16SYS here
   }
   return samples;
-}
-
-// The track as the game decodes it, with at least `frames` frames ready.
-platform::SoundPtr Track(const std::string& name, size_t frames) {
-  platform::RegisterEmbeddedFiles();
-  platform::SoundPtr sound = platform::LoadSound("incbin::" + name, false);
-  if (!sound) return nullptr;
-  // The decoder runs ahead on a thread of its own; the bound only keeps a
-  // fault from hanging the test.
-  for (int i = 0; i < 60000 && sound->Ready() < std::min(frames, sound->Length()); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return sound;
 }
 
 // A shell command's exit status and output, which go through files in the
@@ -109,15 +93,13 @@ TEST(AudioDeviceTest, DiskDriverHearsSilenceThenTheOpeningTrackOnItsPass) {
   while (heard < frames && samples[2 * heard] == 0 && samples[2 * heard + 1] == 0) ++heard;
   ASSERT_LT(heard, frames) << "nothing but silence";
 
-  const platform::SoundPtr track = Track("music/qmxIntro.ogg", static_cast<size_t>(kRate));
-  ASSERT_NE(track, nullptr);
-  ASSERT_EQ(track->SampleRate(), kRate);
+  const sound_files::WavSamples track =
+      sound_files::DecodeWithOggdec(fs::path(VARNHOLT_SOURCE_DIR) / "assets/music/qmxIntro.ogg", folder.Path());
+  ASSERT_EQ(track.rate, kRate);
+  ASSERT_EQ(track.channels, 1);
   // The track's own first audible frame, which its fade-in may delay.
   size_t lead = 0;
-  auto silentAt = [&](size_t f) {
-    return track->Sample(f, 0) == 0 && track->Sample(f, track->Channels() - 1) == 0;
-  };
-  while (lead < track->Ready() && silentAt(lead)) ++lead;
+  while (lead < track.Frames() && track.samples[lead] == 0) ++lead;
   const long start = heard - static_cast<long>(lead);
   ASSERT_GE(start, 0);
 
@@ -126,13 +108,12 @@ TEST(AudioDeviceTest, DiskDriverHearsSilenceThenTheOpeningTrackOnItsPass) {
       << "the track starts at frame " << start << "; pass 251 was shown at frame " << barsFrame;
 
   // From its start the device is handed the track itself, in both channels.
-  const long compared = std::min<long>(frames - start, static_cast<long>(track->Ready()));
+  const long compared = std::min<long>(frames - start, static_cast<long>(track.Frames()));
   ASSERT_GT(compared, kRate) << "less than a second of the track was written";
   long differing = 0;
   for (long i = 0; i < compared; ++i) {
     const size_t f = static_cast<size_t>(i);
-    const int16_t left = track->Sample(f, 0), right = track->Sample(f, track->Channels() - 1);
-    if (samples[2 * (start + i)] != left || samples[2 * (start + i) + 1] != right) ++differing;
+    if (samples[2 * (start + i)] != track.samples[f] || samples[2 * (start + i) + 1] != track.samples[f]) ++differing;
   }
   EXPECT_EQ(differing, 0) << "of " << compared << " frames";
 }

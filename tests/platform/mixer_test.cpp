@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -58,6 +59,30 @@ TEST(MixerTest, RateVolumeAndSampleRateShapeTheMixedSamples) {
     std::vector<int16_t> out = MixFrames(mixer, 4);
     EXPECT_EQ(Left(out), c.expectedLeft);
     for (size_t i = 0; i < out.size(); i += 2) EXPECT_EQ(out[i], out[i + 1]) << "mono goes to both sides";
+  }
+}
+
+// A mixed value is rounded half away from zero: a fraction of one half
+// goes up for positive values and down for negative ones, a smaller one is
+// dropped, a larger one rounds up in size.
+TEST(MixerTest, MixedValuesRoundHalfAwayFromZero) {
+  struct Case {
+    int16_t sample;
+    float volume;
+    int16_t expected;
+  };
+  const Case cases[] = {
+      {401, 0.5f, 201},   {-401, 0.5f, -201}, {1, 0.5f, 1},     {-1, 0.5f, -1},      {3, 0.5f, 2},
+      {-3, 0.5f, -2},     {400, 0.5f, 200},   {401, 0.25f, 100}, {-401, 0.25f, -100}, {403, 0.25f, 101},
+      {-403, 0.25f, -101}, {32767, 1.0f, 32767}, {-32768, 1.0f, -32768},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.sample) + " at volume " + std::to_string(c.volume));
+    Mixer mixer;
+    ChannelPtr channel = mixer.Alloc();
+    mixer.SetVolume(channel, c.volume);
+    mixer.Play(MakeSound({c.sample, c.sample}), channel);
+    EXPECT_EQ(MixFrames(mixer, 1), (std::vector<int16_t>{c.expected, c.expected}));
   }
 }
 

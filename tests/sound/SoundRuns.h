@@ -1,0 +1,142 @@
+// Shared by the sound tests that read the runner's `playing` field: runs
+// from a root folder of the test's own, key taps, the lengths of the
+// embedded sounds in passes, and the check that no channel but those a
+// table names plays at another volume or rate than 1.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Embedded.h"
+#include "platform/Sound.h"
+#include "platform/SoundData.h"
+#include "support/RunnerTrace.h"
+#include "support/ScratchFolder.h"
+#include "support/SoundFiles.h"
+
+namespace sound_runs {
+
+constexpr size_t kFramesPerPass = 735;  // 44100 Hz at 60 passes a second
+
+// Plays `frames` passes with the key script; fails the test (and returns
+// fewer lines) when the run does not end normally.
+inline runner_trace::Trace Play(const std::string& options, const std::string& keys, int frames,
+                                bool marker = false) {
+  scratch::ScratchFolder root("varnholt-sound-runs");
+  runner_trace::CopyRooms(root.Path());
+  if (marker) root.Write("surprise.bin", "");
+  return runner_trace::PlayThrough(root.Path(), frames, keys, options);
+}
+
+inline std::string TapsOf(const std::string& key, const std::vector<int>& passes) {
+  std::string script;
+  for (int pass : passes) {
+    script += std::to_string(pass) + " " + key + " down\n" + std::to_string(pass + 1) + " " + key + " up\n";
+  }
+  return script;
+}
+
+// A new game through the story of the first rooms (4560 passes): the
+// fairies, dialog 10 at the left edge and Tolvra's music, her introduction
+// with the book drop, a try at the guarded right edge, the touch of the
+// book, and the opening again.
+inline std::string StoryKeys() {
+  return "130 RIGHT down\n180 RIGHT up\n183 UP down\n198 UP up\n" + TapsOf("A", {203, 492}) +
+         "500 DOWN down\n537 DOWN up\n" + TapsOf("A", {542, 800}) +
+         "808 UP down\n826 UP up\n830 LEFT down\n949 LEFT up\n" + TapsOf("A", {1089}) +
+         "1145 UP down\n1153 UP up\n1155 LEFT down\n1235 LEFT up\n1238 DOWN down\n"
+         "1285 DOWN up\n1288 LEFT down\n1305 LEFT up\n" +
+         TapsOf("A", {1310, 1679, 1685, 1994, 2314, 2720, 3110}) +
+         "3120 UP down\n3170 UP up\n3172 RIGHT down\n3280 RIGHT up\n" + TapsOf("A", {3600}) +
+         "3610 LEFT down\n3640 LEFT up\n3642 DOWN down\n3700 DOWN up\n" + TapsOf("A", {3925, 4256});
+}
+
+inline std::string Field(const runner_trace::Trace& trace, size_t pass, const std::string& key) {
+  if (pass >= trace.size()) return "";
+  const auto it = trace[pass].find(key);
+  return it == trace[pass].end() ? "" : it->second;
+}
+
+// The first pass from `from` on whose `sounds` field names `name`, or -1.
+inline long FirstStart(const runner_trace::Trace& trace, size_t from, const std::string& name) {
+  for (size_t pass = from; pass < trace.size(); ++pass) {
+    const std::string sounds = "," + Field(trace, pass, "sounds") + ",";
+    if (sounds.find("," + name + ",") != std::string::npos) return static_cast<long>(pass);
+  }
+  return -1;
+}
+
+// Frames of an embedded sound at 44100 Hz: a track as oggdec decodes it,
+// a sound effect as the game loads it (it is decoded at once).
+inline size_t FramesOf(const std::string& name) {
+  if (name.size() > 4 && name.substr(name.size() - 4) == ".ogg") {
+    scratch::ScratchFolder folder("varnholt-sound-length");
+    const sound_files::WavSamples track =
+        sound_files::DecodeWithOggdec(std::filesystem::path(VARNHOLT_SOURCE_DIR) / "assets" / name, folder.Path());
+    EXPECT_EQ(track.rate, 44100) << name;
+    return track.Frames();
+  }
+  platform::RegisterEmbeddedFiles();
+  platform::SoundPtr sound = platform::LoadSound("incbin::" + name, false);
+  if (!sound) {
+    ADD_FAILURE() << "cannot load " << name;
+    return 0;
+  }
+  EXPECT_EQ(sound->SampleRate(), 44100) << name;
+  return sound->Length();
+}
+
+// Passes on which a sound started at normal rate on pass p is still
+// listed as playing after pass p's own mix, counting p: the passes whose
+// 735 mixed frames end before the sound's last frame.
+inline size_t PassesListed(size_t frames) { return frames == 0 ? 0 : (frames - 1) / kFramesPerPass; }
+
+// A volume or rate that a scene sets: `name` plays with these values on
+// every pass from `first` to `last`.
+struct Setting {
+  std::string what;
+  std::string name;
+  size_t first;
+  size_t last;
+  std::string volume;
+  std::string rate;
+};
+
+// Every pass of every setting lists its sound with its values, and every
+// other channel of the run plays at volume 1 and rate 1.
+inline void ExpectVolumesAndRates(const runner_trace::Trace& trace, const std::vector<Setting>& settings) {
+  for (const Setting& setting : settings) {
+    for (size_t pass = setting.first; pass <= setting.last; ++pass) {
+      bool listed = false;
+      for (const runner_trace::PlayingChannel& channel : runner_trace::Playing(trace[pass])) {
+        listed = listed || channel.name == setting.name;
+      }
+      EXPECT_TRUE(listed) << setting.what << ": " << setting.name << " is not playing on pass " << pass;
+    }
+  }
+  int wrong = 0;
+  for (size_t pass = 0; pass < trace.size(); ++pass) {
+    for (const runner_trace::PlayingChannel& channel : runner_trace::Playing(trace[pass])) {
+      std::string volume = "1", rate = "1", what = "no scene sets it";
+      for (const Setting& setting : settings) {
+        if (setting.name == channel.name && pass >= setting.first && pass <= setting.last) {
+          volume = setting.volume;
+          rate = setting.rate;
+          what = setting.what;
+        }
+      }
+      if ((channel.volume != volume || channel.rate != rate) && ++wrong <= 10) {
+        ADD_FAILURE() << "pass " << pass << ": channel " << channel.channel << " plays " << channel.name
+                      << " at volume " << channel.volume << " and rate " << channel.rate << "; expected " << volume
+                      << " and " << rate << " (" << what << ")";
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "entries of `playing` with a wrong volume or rate";
+}
+
+}  // namespace sound_runs
