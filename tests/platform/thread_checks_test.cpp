@@ -76,18 +76,28 @@ TEST(ThreadChecksDeathTest, MainThreadCallsMadeOnAnotherThreadStopADebugBuild) {
 #endif
 }
 
-// At exit, the threads of the process but the main one; 3 as the exit
-// status when there are any.
-void ExitFailsWhileOtherThreadsRun() {
-  const auto threads = std::distance(std::filesystem::directory_iterator("/proc/self/task"),
-                                     std::filesystem::directory_iterator());
-  if (threads != 1) std::_Exit(3);
+long RunningThreads() {
+  return static_cast<long>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                         std::filesystem::directory_iterator()));
+}
+
+// The threads running before any decoder was made (the main one, and a
+// sanitizer's own where there is one).
+long gThreadsBefore = 0;
+
+// At exit: 3 as the exit status while more threads run than before.
+void ExitFailsWhileMoreThreadsRun() {
+  if (RunningThreads() != gThreadsBefore) std::_Exit(3);
 }
 
 // A track still being decoded when the program ends, held only by the
 // channel playing it (the mixer is never destroyed): its decoder is stopped
 // and joined before the process ends.
 TEST(DecoderThreadsTest, NoneOutlivesTheProgram) {
+#if defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "ThreadSanitizer starts a thread of its own with the first other thread, and checks "
+                  "for threads left unjoined itself";
+#endif
   ThreadsafeDeathTests style;
   const int rate = 44100;
   const audio_fixtures::Bytes file = audio_fixtures::EncodeOgg(
@@ -96,7 +106,8 @@ TEST(DecoderThreadsTest, NoneOutlivesTheProgram) {
   EXPECT_EXIT(
       {
         // Registered before any decoder exists, so it runs after their end.
-        std::atexit(ExitFailsWhileOtherThreadsRun);
+        gThreadsBefore = RunningThreads();
+        std::atexit(ExitFailsWhileMoreThreadsRun);
         // Far slower than the program's end.
         SetOggDecoderDelay(std::chrono::milliseconds(20));
         StartAudio(false);
