@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/DebugLog.h"
+#include "platform/ThreadChecks.h"
 
 namespace platform {
 namespace {
@@ -42,6 +43,7 @@ void PostAudioLog(std::string message) {
 }
 
 void FlushAudioLog() {
+  ExpectMainThread();
   Kept& kept = TheKept();
   if (!kept.pending.load(std::memory_order_acquire)) return;
   std::vector<std::string> messages;

@@ -12,6 +12,7 @@
 
 #include "platform/AudioLog.h"
 #include "platform/DebugLog.h"
+#include "platform/ThreadChecks.h"
 #include "platform/Mixer.h"
 
 namespace platform {
@@ -57,6 +58,7 @@ bool InitAudioAndOpen() {
 }  // namespace
 
 void StartAudio(bool useDevice) {
+  ExpectMainThread();
   StopAudio();
   TheMixer().SetWaitForDecoding(!useDevice);
   if (!useDevice) return;
@@ -69,6 +71,7 @@ void StartAudio(bool useDevice) {
 }
 
 void StopAudio() {
+  ExpectMainThread();
   if (gDevice == 0) return;
   SDL_CloseAudioDevice(gDevice);
   gDevice = 0;
@@ -76,6 +79,7 @@ void StopAudio() {
 }
 
 void AdvanceAudio(double seconds) {
+  ExpectMainThread();
   FlushAudioLog();
   if (gDevice != 0 || !(seconds > 0.0) || !std::isfinite(seconds)) return;
   // The small tolerance keeps a step such as 1/60 s at exactly 735 frames
@@ -92,6 +96,9 @@ void AdvanceAudio(double seconds) {
   }
 }
 
-void SetMixedFramesSink(MixedFramesSink sink) { gSink = std::move(sink); }
+void SetMixedFramesSink(MixedFramesSink sink) {
+  ExpectMainThread();
+  gSink = std::move(sink);
+}
 
 }  // namespace platform

@@ -1,13 +1,26 @@
 #include "platform/Mixer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <utility>
+
+#include "platform/ThreadChecks.h"
 
 namespace platform {
 namespace {
 
 constexpr size_t kChunkFrames = 256;
+
+// The table mutex, held for a scope in which nothing may wait.
+class TableLock {
+ public:
+  explicit TableLock(std::mutex& mutex) : lock_(mutex) {}
+
+ private:
+  std::lock_guard<std::mutex> lock_;
+  [[maybe_unused]] NoWaitScope noWait_;
+};
 
 float ClampVolume(float volume) { return volume > 0.0f ? std::min(volume, 1.0f) : 0.0f; }
 float ClampRate(float rate) { return std::isfinite(rate) && rate > 0.0f ? rate : 0.0f; }
@@ -21,15 +34,24 @@ Mixer& TheMixer() {
   return *mixer;
 }
 
-Mixer::Released::~Released() {
+void Mixer::Released::LetGo() {
+  ExpectMainThread();
   for (const SoundPtr& sound : sounds) {
     if (sound) sound->EndPlay();
   }
+  sounds.clear();
+  channels.clear();
 }
 
-ChannelPtr Mixer::Alloc() { return std::make_shared<Channel>(); }
+Mixer::Released::~Released() { assert(sounds.empty() && channels.empty() && "Released::LetGo was not called"); }
+
+ChannelPtr Mixer::Alloc() {
+  ExpectMainThread();
+  return std::make_shared<Channel>();
+}
 
 ChannelPtr Mixer::Play(const SoundPtr& sound, const ChannelPtr& channel) {
+  ExpectMainThread();
   if (!sound) return channel;
   if (WaitsForDecoding()) sound->WaitLoaded();
   // A failed load plays nothing, as no sound at all.
@@ -38,7 +60,7 @@ ChannelPtr Mixer::Play(const SoundPtr& sound, const ChannelPtr& channel) {
   sound->BeginPlay();
   ChannelPtr target;
   {
-    std::lock_guard lock(mutex_);
+    TableLock tableLock(tableMutex_);
     TakeStopped(released);
     if (channel && channel->state != Channel::State::kStopped) {
       target = channel;
@@ -54,33 +76,38 @@ ChannelPtr Mixer::Play(const SoundPtr& sound, const ChannelPtr& channel) {
       table_.push_back(target);
     }
   }
+  released.LetGo();
   return target;
 }
 
 void Mixer::Stop(const ChannelPtr& channel) {
+  ExpectMainThread();
   if (!channel) return;
   Released released;
-  std::lock_guard lock(mutex_);
-  channel->state = Channel::State::kStopped;
-  TakeStopped(released);
-  released.sounds.push_back(std::move(channel->sound));
-  // `released` was declared before the lock, so it lets go after the unlock.
+  {
+    TableLock tableLock(tableMutex_);
+    channel->state = Channel::State::kStopped;
+    TakeStopped(released);
+    released.sounds.push_back(std::move(channel->sound));
+  }
+  released.LetGo();
 }
 
 bool Mixer::Playing(const ChannelPtr& channel) {
+  ExpectMainThread();
   if (!channel) return false;
   // A sound still being loaded is waited for (without the mutex, which the
   // device's thread needs), so a load that fails never shows as playing.
   SoundPtr loading;
   {
-    std::lock_guard lock(mutex_);
+    TableLock tableLock(tableMutex_);
     if (channel->state == Channel::State::kPlaying && channel->sound &&
         channel->sound->LoadOutcome() == Sound::Outcome::kLoading) {
       loading = channel->sound;
     }
   }
   if (loading) loading->WaitLoaded();
-  std::lock_guard lock(mutex_);
+  TableLock tableLock(tableMutex_);
   if (channel->state == Channel::State::kPlaying && channel->sound &&
       channel->sound->LoadOutcome() == Sound::Outcome::kFailed) {
     channel->state = Channel::State::kStopped;
@@ -89,14 +116,16 @@ bool Mixer::Playing(const ChannelPtr& channel) {
 }
 
 void Mixer::SetVolume(const ChannelPtr& channel, float volume) {
+  ExpectMainThread();
   if (!channel) return;
-  std::lock_guard lock(mutex_);
+  TableLock tableLock(tableMutex_);
   channel->volume = ClampVolume(volume);
 }
 
 void Mixer::SetRate(const ChannelPtr& channel, float rate) {
+  ExpectMainThread();
   if (!channel) return;
-  std::lock_guard lock(mutex_);
+  TableLock tableLock(tableMutex_);
   channel->rate = ClampRate(rate);
 }
 
@@ -112,9 +141,44 @@ void Mixer::TakeStopped(Released& released) {
   table_.erase(stopped, table_.end());
 }
 
+void Mixer::AwaitFramesToMix(size_t frames) {
+  // The frame clock mixes on the main thread, which alone changes the
+  // channels: what is noted here is what the mix then reads.
+  ExpectMainThread();
+  struct Reading {
+    SoundPtr sound;
+    double position;
+    float rate;
+  };
+  std::vector<Reading> readings;
+  {
+    TableLock tableLock(tableMutex_);
+    for (const ChannelPtr& channel : table_) {
+      if (channel->state != Channel::State::kPlaying) continue;
+      readings.push_back({channel->sound, channel->position, channel->rate});
+    }
+  }
+  for (const Reading& reading : readings) {
+    const Sound& sound = *reading.sound;
+    // The load may run here, on this thread.
+    if (!sound.WaitLoaded()) continue;
+    const size_t length = sound.Length();
+    if (length == 0) continue;
+    // The furthest frame read: the one after the last position mixed (for
+    // the interpolation), with a frame to spare for rounding; every frame
+    // of the sound once the mix reaches its end (a loop wraps round).
+    const double step = static_cast<double>(reading.rate) * sound.SampleRate() / kOutputRate;
+    const double last = reading.position + step * static_cast<double>(frames);
+    const size_t furthest = last < static_cast<double>(length) ? std::min(static_cast<size_t>(last) + 2, length - 1)
+                                                               : length - 1;
+    sound.WaitForFrame(furthest);
+  }
+}
+
 void Mixer::Mix(int16_t* out, size_t frames) {
+  if (WaitsForDecoding()) AwaitFramesToMix(frames);
   float accumulator[kChunkFrames * 2];
-  std::lock_guard lock(mutex_);
+  TableLock tableLock(tableMutex_);
   for (size_t done = 0; done < frames;) {
     size_t n = std::min(kChunkFrames, frames - done);
     std::fill(accumulator, accumulator + n * 2, 0.0f);
@@ -132,8 +196,10 @@ void Mixer::Mix(int16_t* out, size_t frames) {
 
 void Mixer::MixChannel(Channel& channel, float* accumulator, size_t frames) {
   const Sound& sound = *channel.sound;
+  // With decoding waited for, the load has settled and every frame read
+  // below is decoded (AwaitFramesToMix).
   const bool wait = WaitsForDecoding();
-  if (wait) sound.WaitLoaded();
+  // A settled sound's accessors below never wait.
   switch (sound.LoadOutcome()) {
     case Sound::Outcome::kLoading: return;
     case Sound::Outcome::kFailed: channel.state = Channel::State::kStopped; return;
@@ -150,13 +216,6 @@ void Mixer::MixChannel(Channel& channel, float* accumulator, size_t frames) {
   double position = channel.position;
 
   for (size_t i = 0; i < frames; ++i) {
-    if (wait && position + 1.0 >= static_cast<double>(ready) && position < static_cast<double>(length) &&
-        sound.Producing()) {
-      // This frame and the next, for the interpolation below.
-      sound.WaitForFrame(std::min(static_cast<size_t>(position) + 1, length - 1));
-      length = sound.Length();
-      ready = std::min(sound.Ready(), length);
-    }
     if (position >= static_cast<double>(length)) {
       if (!loop || length == 0) {
         channel.state = Channel::State::kStopped;
@@ -188,9 +247,10 @@ void Mixer::MixChannel(Channel& channel, float* accumulator, size_t frames) {
 }
 
 std::vector<Mixer::PlayingChannel> Mixer::PlayingChannels() {
+  ExpectMainThread();
   std::vector<PlayingChannel> playing;
   {
-    std::lock_guard lock(mutex_);
+    TableLock tableLock(tableMutex_);
     for (const ChannelPtr& channel : table_) {
       if (channel->state == Channel::State::kPlaying && channel->sound) {
         playing.push_back({channel->number, channel->sound->Name(), channel->volume, channel->rate});

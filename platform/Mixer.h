@@ -1,18 +1,21 @@
 // The mixer: channels that each play one sound at their own volume and
 // playback rate, added together into 44100 Hz 16-bit stereo.
 //
-// The game calls in from the main thread; Mix runs on the audio device's
-// thread (or on the main thread for the frame clock). One mutex guards the
-// channel table and every channel's state, and is held only while a call
-// changes them or while one buffer is mixed. Sounds and channels are only
-// ever released on the calling (main) thread, never inside Mix.
+// The game calls in from the main thread (debug builds check it); Mix runs
+// on the audio device's thread (or on the main thread for the frame clock).
+// One mutex, the table mutex, guards the channel table and every channel's
+// state. It is held only while a call reads or changes them or while one
+// buffer is mixed; nothing waits, loads, decodes or lets go of a sound while
+// holding it. Sounds and channels are only ever released on the main thread,
+// never inside Mix.
 //
 // A sound still being loaded may be played: its channel waits, silent and
 // still, until the load settles, and stops should it fail. A channel also
 // waits at its start for the first decoded frames. With decoding waited for
 // (the frame clock of the headless runner), Play and Mix wait instead, for
 // the load and for every frame they mix, so what plays when never depends on
-// how fast the decoder runs.
+// how fast the decoder runs: Mix first notes what every playing channel will
+// read, waits for those frames without the mutex, then mixes under it.
 #pragma once
 
 #include <atomic>
@@ -28,7 +31,7 @@
 
 namespace platform {
 
-// A channel's state, read and written only under the mixer's mutex.
+// A channel's state, read and written only under the mixer's table mutex.
 class Channel {
  public:
   enum class State {
@@ -80,17 +83,25 @@ class Mixer {
   std::vector<PlayingChannel> PlayingChannels();
 
  private:
-  // The table's stopped channels and their sounds, taken out to be released
-  // after the mutex is let go; each sound is told that a channel let go.
+  // The table's stopped channels and their sounds, taken out under the table
+  // mutex and let go after it is unlocked: a sound told that a channel let
+  // go of it may stop its decoder's thread and free its samples.
   struct Released {
     std::vector<ChannelPtr> channels;
     std::vector<SoundPtr> sounds;
+    // Main thread, without the table mutex.
+    void LetGo();
     ~Released();
   };
+  // Under the table mutex.
   void TakeStopped(Released& released);
+  // Main thread, without the table mutex: waits until every frame that
+  // mixing `frames` output frames reads is decoded.
+  void AwaitFramesToMix(size_t frames);
+  // Under the table mutex; never waits.
   void MixChannel(Channel& channel, float* accumulator, size_t frames);
 
-  std::mutex mutex_;
+  std::mutex tableMutex_;
   std::vector<ChannelPtr> table_;
   std::atomic<bool> waitForDecoding_{false};
 };

@@ -6,13 +6,16 @@
 #include <atomic>
 #include <bit>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/AudioLog.h"
 #include "platform/OggPageCheck.h"
+#include "platform/ThreadChecks.h"
 
 namespace platform {
 namespace {
@@ -72,65 +75,117 @@ std::string DecoderError(long code) {
   }
 }
 
-// An open decoder over the file's bytes; it stays at one address.
+// A decoder over the file's links, one after another: each link is opened
+// on its own as the single-stream file it is, so a chained file plays every
+// link in order whatever their serial numbers and page sizes. It stays at
+// one address.
 struct VorbisSource {
   std::shared_ptr<const OggFile> file;
+  std::vector<OggLink> links;
+  size_t link = 0;
   MemorySource memory;
   OggVorbis_File vorbis{};
   bool open = false;
 
-  explicit VorbisSource(std::shared_ptr<const OggFile> f) : file(std::move(f)) {
-    memory.data = file->data;
-    memory.size = file->size;
-  }
-  ~VorbisSource() {
+  VorbisSource(std::shared_ptr<const OggFile> f, std::vector<OggLink> l) : file(std::move(f)), links(std::move(l)) {}
+  ~VorbisSource() { Close(); }
+  VorbisSource(const VorbisSource&) = delete;
+  VorbisSource& operator=(const VorbisSource&) = delete;
+
+  void Close() {
     if (open) ov_clear(&vorbis);
+    open = false;
   }
-  // 0, or the decoder's error code.
-  int Open() {
+  // Opens link `index`: 0, or the decoder's error code.
+  int Open(size_t index) {
+    Close();
+    link = index;
+    memory.data = file->data + links[index].offset;
+    memory.size = links[index].size;
+    memory.pos = 0;
     ov_callbacks callbacks{ReadCallback, SeekCallback, nullptr, TellCallback};
     int opened = ov_open_callbacks(&memory, &vorbis, nullptr, 0, callbacks);
     open = opened == 0;
     return opened;
   }
+  // Up to `bytes` bytes of samples, going on into the next link at the end
+  // of one: 0 at the end of the last, or the decoder's error code.
+  long Read(char* out, int bytes, std::string* error) {
+    for (;;) {
+      int unused = 0;
+      long got = ov_read(&vorbis, out, bytes, std::endian::native == std::endian::big ? 1 : 0, 2, 1, &unused);
+      if (got < 0) *error = LinkPrefix(link) + DecoderError(got);
+      if (got != 0 || link + 1 == links.size()) return got;
+      if (int opened = Open(link + 1); opened != 0) {
+        *error = LinkPrefix(link) + DecoderError(opened);
+        return opened;
+      }
+    }
+  }
+  // Names the link in a message about a chained file.
+  std::string LinkPrefix(size_t index) const {
+    if (links.size() < 2) return {};
+    return "link " + std::to_string(index + 1) + " of " + std::to_string(links.size()) + ": ";
+  }
 };
 
-// The stream's format and claimed length, or false with the reason.
+std::string FormatName(const vorbis_info& info) {
+  return std::to_string(info.channels) + (info.channels == 1 ? " channel at " : " channels at ") +
+         std::to_string(info.rate) + " Hz";
+}
+
+// The format of link 0 (open in `source`), which every link must share, and
+// the frames all links claim together; or false with the reason.
 bool ReadFormat(VorbisSource& source, int* channels, long* rate, size_t* frames, std::string* error) {
-  // Every link of a chained file must share the first one's format.
-  vorbis_info* first = ov_info(&source.vorbis, 0);
+  vorbis_info* first = ov_info(&source.vorbis, -1);
   if (!first || (first->channels != 1 && first->channels != 2) || first->rate <= 0 ||
       first->rate > kMaxSampleRate) {
     *error = "unsupported channel count or sample rate";
     return false;
   }
-  for (long link = 1; link < ov_streams(&source.vorbis); ++link) {
-    const vorbis_info* info = ov_info(&source.vorbis, static_cast<int>(link));
-    if (!info || info->channels != first->channels || info->rate != first->rate) {
-      *error = "chained streams of different formats";
+  ogg_int64_t total = 0;
+  VorbisSource other(source.file, source.links);
+  for (size_t index = 0; index < source.links.size(); ++index) {
+    VorbisSource& at = index == 0 ? source : other;
+    if (index > 0) {
+      if (int opened = other.Open(index); opened != 0) {
+        *error = source.LinkPrefix(index) + DecoderError(opened);
+        return false;
+      }
+    }
+    vorbis_info* info = ov_info(&at.vorbis, -1);
+    if (!info) {
+      *error = source.LinkPrefix(index) + "no stream information";
       return false;
     }
-  }
-  ogg_int64_t total = ov_pcm_total(&source.vorbis, -1);
-  if (total < 0) {
-    *error = DecoderError(static_cast<long>(total));
-    return false;
+    if (info->channels != first->channels || info->rate != first->rate) {
+      *error = source.LinkPrefix(index) + "chained streams of different formats (" + FormatName(*info) + " after " +
+               FormatName(*first) + ")";
+      return false;
+    }
+    ogg_int64_t claimed = ov_pcm_total(&at.vorbis, -1);
+    if (claimed < 0) {
+      *error = source.LinkPrefix(index) + DecoderError(static_cast<long>(claimed));
+      return false;
+    }
+    if (claimed > first->rate * kMaxSeconds - total) {
+      *error = "longer than " + std::to_string(kMaxSeconds) + " seconds";
+      return false;
+    }
+    // No packet gives more than half a long block of frames, and every one
+    // takes at least a byte of the file.
+    const ogg_int64_t perPacket = std::max(1, vorbis_info_blocksize(info, 1) / 2);
+    const ogg_int64_t most = static_cast<ogg_int64_t>(at.memory.size) * perPacket;
+    if (claimed > most) {
+      *error = source.LinkPrefix(index) + "claims " + std::to_string(claimed) + " frames; a " +
+               (source.links.size() < 2 ? "file" : "link") + " of " + std::to_string(at.memory.size) +
+               " bytes holds at most " + std::to_string(most);
+      return false;
+    }
+    total += claimed;
   }
   if (total == 0) {
     *error = "no samples";
-    return false;
-  }
-  if (total > first->rate * kMaxSeconds) {
-    *error = "longer than " + std::to_string(kMaxSeconds) + " seconds";
-    return false;
-  }
-  // No packet gives more than half a long block of frames, and every one
-  // takes at least a byte of the file.
-  const ogg_int64_t perPacket = std::max(1, vorbis_info_blocksize(first, 1) / 2);
-  const ogg_int64_t most = static_cast<ogg_int64_t>(source.memory.size) * perPacket;
-  if (total > most) {
-    *error = "claims " + std::to_string(total) + " frames; a file of " + std::to_string(source.memory.size) +
-             " bytes holds at most " + std::to_string(most);
     return false;
   }
   *channels = first->channels;
@@ -147,24 +202,52 @@ enum class Step { kTargetReached, kEnd, kError, kCancelled };
 Step DecodeUntil(VorbisSource& source, Sound& sound, int channels, size_t& ready, size_t target,
                  const std::atomic<bool>& cancel, std::string* error) {
   const size_t frameBytes = static_cast<size_t>(channels) * 2;
-  const int bigEndian = std::endian::native == std::endian::big ? 1 : 0;
   while (ready < target) {
     Delay();
     if (cancel.load(std::memory_order_relaxed)) return Step::kCancelled;
     size_t want = std::min({kReadBytes, sound.WritableFrames(ready) * frameBytes, (target - ready) * frameBytes});
-    int link = 0;
-    long got = ov_read(&source.vorbis, reinterpret_cast<char*>(sound.FrameData(ready)), static_cast<int>(want),
-                       bigEndian, 2, 1, &link);
+    long got = source.Read(reinterpret_cast<char*>(sound.FrameData(ready)), static_cast<int>(want), error);
     if (got == 0) return Step::kEnd;
-    if (got < 0) {
-      *error = DecoderError(got);
-      return Step::kError;
-    }
+    if (got < 0) return Step::kError;
     ready += static_cast<size_t>(got) / frameBytes;
     sound.Publish(ready);
   }
   return Step::kTargetReached;
 }
+
+class OggProducer;
+
+// Every decoder alive. A sound may still be held when the program ends (by
+// a channel of the mixer, which is never destroyed, or by a state kept to
+// the end), so at exit every decoder's thread is stopped and joined here:
+// none is left running or unjoined.
+class LiveDecoders {
+ public:
+  static LiveDecoders& Get() {
+    // Never destroyed: decoders of sounds destroyed during the program's
+    // teardown still leave the list.
+    static LiveDecoders* const live = [] {
+      auto* made = new LiveDecoders;
+      std::atexit([] { Get().StopAll(); });
+      return made;
+    }();
+    return *live;
+  }
+
+  void Add(OggProducer* producer) {
+    std::lock_guard liveLock(mutex_);
+    producers_.insert(producer);
+  }
+  void Remove(OggProducer* producer) {
+    std::lock_guard liveLock(mutex_);
+    producers_.erase(producer);
+  }
+  void StopAll();
+
+ private:
+  std::mutex mutex_;
+  std::unordered_set<OggProducer*> producers_;
+};
 
 // Loads a sound on its own thread, or decodes it again from the start;
 // destroying it stops the thread first. The load (the checks and the first
@@ -172,22 +255,32 @@ Step DecodeUntil(VorbisSource& source, Sound& sound, int channels, size_t& ready
 class OggProducer : public SoundProducer {
  public:
   OggProducer(std::shared_ptr<const OggFile> file, Sound* sound, std::string name, bool loading, bool logFailure)
-      : source_(std::make_unique<VorbisSource>(file)),
-        file_(std::move(file)),
+      : file_(std::move(file)),
         sound_(sound),
         name_(std::move(name)),
         loading_(loading),
         logFailure_(logFailure) {
     thread_ = std::thread([this] { Run(); });
+    LiveDecoders::Get().Add(this);
   }
 
   ~OggProducer() override {
+    LiveDecoders::Get().Remove(this);
+    Stop();
+  }
+
+  // Stops the thread (at its next read of samples) and joins it. The
+  // thread's own work never touches the list of live decoders, so it may be
+  // joined under the list's lock.
+  void Stop() {
+    ExpectMayWait();
     cancel_.store(true, std::memory_order_relaxed);
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
   }
 
   void LoadHere() override {
-    std::lock_guard lock(loadMutex_);
+    ExpectMayWait();
+    std::lock_guard loadLock(loadMutex_);
     LoadOnce();
   }
 
@@ -203,8 +296,10 @@ class OggProducer : public SoundProducer {
   bool Load() {
     std::string error;
     Delay();
-    if (!CheckOggPages(file_->data, file_->size, &error)) return Fail(error);
-    if (int opened = source_->Open(); opened != 0) return Fail(DecoderError(opened));
+    std::vector<OggLink> links;
+    if (!CheckOggPages(file_->data, file_->size, &links, &error)) return Fail(error);
+    source_ = std::make_unique<VorbisSource>(file_, std::move(links));
+    if (int opened = source_->Open(0); opened != 0) return Fail(source_->LinkPrefix(0) + DecoderError(opened));
     long rate = 0;
     size_t frames = 0;
     if (!ReadFormat(*source_, &channels_, &rate, &frames, &error)) return Fail(error);
@@ -228,16 +323,23 @@ class OggProducer : public SoundProducer {
     return true;
   }
 
-  // Decoding again only ever follows a load that settled the format.
+  // Decoding again only ever follows a load that settled the format, so the
+  // same bytes pass the same checks again.
   bool OpenAgain() {
     channels_ = sound_->Channels();
-    if (int opened = source_->Open(); opened != 0) {
-      PostAudioLog("LoadSound: " + name_ + ": " + DecoderError(opened) + " when decoding again");
-      sound_->EndAt(0);
-      sound_->FinishProducing();
-      return false;
-    }
+    std::string error;
+    std::vector<OggLink> links;
+    if (!CheckOggPages(file_->data, file_->size, &links, &error)) return EndAgain(error);
+    source_ = std::make_unique<VorbisSource>(file_, std::move(links));
+    if (int opened = source_->Open(0); opened != 0) return EndAgain(DecoderError(opened));
     return true;
+  }
+
+  bool EndAgain(const std::string& error) {
+    PostAudioLog("LoadSound: " + name_ + ": " + error + " when decoding again");
+    sound_->EndAt(0);
+    sound_->FinishProducing();
+    return false;
   }
 
   // Under loadMutex_.
@@ -249,7 +351,7 @@ class OggProducer : public SoundProducer {
 
   void Run() {
     {
-      std::lock_guard lock(loadMutex_);
+      std::lock_guard loadLock(loadMutex_);
       LoadOnce();
     }
     if (!decodeAhead_) return;
@@ -280,6 +382,11 @@ class OggProducer : public SoundProducer {
   std::atomic<bool> cancel_{false};
   std::thread thread_;
 };
+
+void LiveDecoders::StopAll() {
+  std::lock_guard liveLock(mutex_);
+  for (OggProducer* producer : producers_) producer->Stop();
+}
 
 std::shared_ptr<Sound> Start(std::shared_ptr<const OggFile> file, bool loop, const std::string& name,
                              bool logFailure) {

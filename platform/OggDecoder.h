@@ -9,6 +9,10 @@
 // still fail to decode there, the sound ends at that point and the fault
 // goes to the debug log. Samples are kept as they are decoded, never sized
 // from the length the file claims.
+//
+// A chained file (streams that follow one another) plays every stream in
+// order as one sound; they must all have the first one's channel count and
+// sample rate, or the load fails.
 #pragma once
 
 #include <chrono>

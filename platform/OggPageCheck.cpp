@@ -62,12 +62,14 @@ bool LooksLikeOgg(const uint8_t* data, size_t size) {
   return size >= 4 && std::memcmp(data, "OggS", 4) == 0;
 }
 
-bool CheckOggPages(const uint8_t* data, size_t size, std::string* error) {
+bool CheckOggPages(const uint8_t* data, size_t size, std::vector<OggLink>* links, std::string* error) {
+  links->clear();
   bool inStream = false;
   uint32_t serial = 0;
   uint32_t sequence = 0;
   size_t pageCount = 0;
   auto fail = [&](const char* what) {
+    links->clear();
     *error = "page " + std::to_string(pageCount) + ": " + what;
     return false;
   };
@@ -91,18 +93,24 @@ bool CheckOggPages(const uint8_t* data, size_t size, std::string* error) {
       if (!(flags & kFlagBegin) || (flags & kFlagContinued)) return fail("a stream does not start here");
       inStream = true;
       serial = pageSerial;
+      links->push_back(OggLink{pos, 0});
     } else if (pageSerial != serial || (flags & kFlagBegin) || pageSequence != sequence + 1) {
       return fail("out of sequence");
     }
     sequence = pageSequence;
-    if (flags & kFlagEnd) inStream = false;
     pos += pageSize;
+    if (flags & kFlagEnd) {
+      inStream = false;
+      links->back().size = pos - links->back().offset;
+    }
   }
   if (pageCount == 0) {
+    links->clear();
     *error = "empty";
     return false;
   }
   if (inStream) {
+    links->clear();
     *error = "the last stream has no end page (truncated)";
     return false;
   }

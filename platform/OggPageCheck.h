@@ -8,13 +8,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
 bool LooksLikeOgg(const uint8_t* data, size_t size);
 
+// The bytes of one logical stream of a file, from its first page to its
+// last: on its own, a complete single-stream Ogg file.
+struct OggLink {
+  size_t offset = 0;
+  size_t size = 0;
+};
+
 // False (with the reason in *error) for any fault in the page structure.
-// Logical streams may follow one another (a chained file) but not interleave.
-bool CheckOggPages(const uint8_t* data, size_t size, std::string* error);
+// Logical streams may follow one another (a chained file) but not
+// interleave; *links gets each one's bytes, in file order.
+bool CheckOggPages(const uint8_t* data, size_t size, std::vector<OggLink>* links, std::string* error);
 
 }  // namespace platform

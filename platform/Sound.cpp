@@ -11,6 +11,7 @@
 #include "platform/AudioLog.h"
 #include "platform/DebugLog.h"
 #include "platform/Embedded.h"
+#include "platform/ThreadChecks.h"
 #include "platform/Mixer.h"
 #include "platform/OggDecoder.h"
 #include "platform/OggPageCheck.h"
@@ -60,13 +61,18 @@ std::vector<std::string> gStarts;
 }  // namespace
 
 void RecordSoundStarts(bool on) {
+  ExpectMainThread();
   gRecordStarts = on;
   gStarts.clear();
 }
 
-std::vector<std::string> TakeSoundStarts() { return std::exchange(gStarts, {}); }
+std::vector<std::string> TakeSoundStarts() {
+  ExpectMainThread();
+  return std::exchange(gStarts, {});
+}
 
 SoundPtr LoadSound(const std::string& location, bool loop) {
+  ExpectMainThread();
   FlushAudioLog();
   std::string error;
   std::shared_ptr<const OggFile> file = ReadAll(location, error);

@@ -1,5 +1,6 @@
 // Sound output: sounds loaded from WAV (PCM 8/16 bit, mono/stereo) or Ogg
 // Vorbis files, played on channels that our own mixer adds together.
+// Every function here is for the main thread only (debug builds check it).
 #pragma once
 
 #include <memory>

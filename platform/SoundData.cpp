@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/ThreadChecks.h"
+
 namespace platform {
 namespace {
 
@@ -71,6 +73,8 @@ void Sound::MakeBlockTable(size_t capacityFrames) {
 }
 
 bool Sound::WaitLoaded() const {
+  ExpectMainThread();
+  ExpectMayWait();
   if (outcome_.load(std::memory_order_acquire) == Outcome::kLoading) {
     if (producer_) producer_->LoadHere();
     std::unique_lock lock(waitMutex_);
@@ -80,6 +84,7 @@ bool Sound::WaitLoaded() const {
 }
 
 void Sound::WaitForFrame(size_t frame) const {
+  ExpectMayWait();
   auto settled = [this, frame] {
     return frame < ready_.load(std::memory_order_acquire) || frame >= length_.load(std::memory_order_acquire) ||
            !producing_.load(std::memory_order_acquire);
@@ -159,6 +164,7 @@ void Sound::SetProducer(std::unique_ptr<SoundProducer> producer) { producer_ = s
 void Sound::SetRedecoder(SoundRedecoder redecoder) { redecoder_ = std::move(redecoder); }
 
 void Sound::BeginPlay() {
+  ExpectMainThread();
   ++plays_;
   if (!released_ || !redecoder_) return;
   released_ = false;
@@ -167,6 +173,9 @@ void Sound::BeginPlay() {
 }
 
 void Sound::EndPlay() {
+  ExpectMainThread();
+  // Letting go may stop a decoder's thread.
+  ExpectMayWait();
   if (--plays_ > 0 || !redecoder_ || released_) return;
   if (outcome_.load(std::memory_order_acquire) != Outcome::kReady) return;
   producer_.reset();

@@ -57,8 +57,9 @@ class Sound {
 
   // Where loading stands, without waiting.
   Outcome LoadOutcome() const { return outcome_.load(std::memory_order_acquire); }
-  // Waits until loading has settled (main thread; the load may run on it);
-  // true when the sound is ready to play.
+  // Waits until loading has settled (main thread; the load may run on it;
+  // never under a lock another thread needs); true when the sound is ready
+  // to play.
   bool WaitLoaded() const;
   // Why the load failed (set before the failure is settled).
   const std::string& Error() const { return error_; }

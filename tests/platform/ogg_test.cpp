@@ -10,6 +10,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Mixer.h"
 #include "platform/OggDecoder.h"
+#include "platform/OggEncoder.h"
 #include "platform/Sound.h"
 #include "platform/SoundData.h"
 
@@ -194,6 +195,107 @@ TEST(OggTest, DamagedFilesFailTheLoad) {
     SoundPtr sound = LoadSound(audio_fixtures::Register("test/ogg/bad.ogg", good), false);
     ASSERT_NE(sound, nullptr);
     EXPECT_TRUE(sound->WaitLoaded());
+  }
+}
+
+// A chained file: links that follow one another, each a stream of its own.
+// Link i plays a tone of 300 + 200 * i Hz, so every frame tells its link.
+struct Link {
+  long frames;
+  int serial;
+  int channels = 1;
+  int rate = 22050;
+};
+
+float LinkTone(size_t link, long frame, int rate) {
+  double hz = 300.0 + 200.0 * static_cast<double>(link);
+  return static_cast<float>(0.5 * std::sin(2 * kPi * hz * static_cast<double>(frame) / rate));
+}
+
+Bytes Chain(const std::vector<Link>& links) {
+  Bytes file;
+  for (size_t i = 0; i < links.size(); ++i) {
+    const Link& l = links[i];
+    std::vector<float> interleaved;
+    for (long f = 0; f < l.frames; ++f) {
+      for (int c = 0; c < l.channels; ++c) interleaved.push_back(LinkTone(i, f, l.rate));
+    }
+    Bytes one = EncodeOggVorbis(interleaved, l.channels, l.rate, 0.3f, l.serial);
+    file.insert(file.end(), one.begin(), one.end());
+  }
+  return file;
+}
+
+TEST(OggTest, ChainedFilePlaysEveryLinkInOrder) {
+  struct Case {
+    const char* name;
+    std::vector<Link> links;
+  };
+  const Case cases[] = {
+      {"two links of many pages", {{200000, 1}, {200000, 2}}},
+      {"a short first link (its audio fits in one page)", {{1000, 1}, {200000, 2}}},
+      {"three short links", {{1000, 1}, {1500, 2}, {800, 3}}},
+      {"the second link repeats the first's serial number", {{200000, 7}, {200000, 7}}},
+      {"short links of one serial number", {{1000, 7}, {1000, 7}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SoundPtr sound = LoadSound(audio_fixtures::Register("test/ogg/chain.ogg", Chain(c.links)), false);
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(sound->WaitLoaded()) << sound->Error();
+    size_t total = 0;
+    for (const Link& l : c.links) total += static_cast<size_t>(l.frames);
+    // Every frame of every link in order, when first decoded and when
+    // decoded again from its file for a second play.
+    StartAudio(false);
+    for (int play = 0; play < 2; ++play) {
+      SCOPED_TRACE(play == 0 ? "first decoding" : "decoded again");
+      ChannelPtr channel = PlaySound(sound);
+      WaitUntilDecoded(*sound);
+      EXPECT_EQ(sound->Length(), total) << "every frame of every link";
+      if (sound->Length() != total) break;
+      size_t start = 0;
+      for (size_t i = 0; i < c.links.size(); ++i) {
+        double sum = 0;
+        for (long f = 0; f < c.links[i].frames; ++f) {
+          double diff = sound->Sample(start + static_cast<size_t>(f), 0) - LinkTone(i, f, 22050) * 32767.0;
+          sum += diff * diff;
+        }
+        EXPECT_LT(std::sqrt(sum / static_cast<double>(c.links[i].frames)) / 32768.0, 0.05) << "link " << i;
+        start += static_cast<size_t>(c.links[i].frames);
+      }
+      StopChannel(channel);
+    }
+    StopAudio();
+  }
+}
+
+// A chained file that cannot play as one sound is refused, with the reason:
+// links of another channel count or sample rate than the first, or a link
+// that is no Vorbis stream.
+TEST(OggTest, ChainedFileThatCannotPlayAsOneIsRefused) {
+  const Bytes first = Chain({{3000, 1}});
+  Bytes notVorbis = Chain({{3000, 2}});
+  notVorbis[27 + notVorbis[26] + 1] = 'X';
+  FixPageChecksum(notVorbis, 0);
+  Bytes secondNotVorbis = first;
+  secondNotVorbis.insert(secondNotVorbis.end(), notVorbis.begin(), notVorbis.end());
+  struct Case {
+    const char* name;
+    Bytes file;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"stereo after mono", Chain({{3000, 1}, {3000, 2, 2}}),
+       "link 2 of 2: chained streams of different formats (2 channels at 22050 Hz after 1 channel at 22050 Hz)"},
+      {"another sample rate", Chain({{3000, 1}, {3000, 2, 1, 44100}}), "link 2 of 2: chained streams of different"},
+      {"the third of three", Chain({{3000, 1}, {3000, 2}, {3000, 3, 1, 11025}}), "link 3 of 3: chained streams"},
+      {"the second link is no Vorbis stream", secondNotVorbis, "link 2 of 2: not Vorbis data"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string logged = ExpectLoadFails(audio_fixtures::Register("test/ogg/mixed.ogg", c.file), "test/ogg/mixed.ogg");
+    EXPECT_NE(logged.find(c.message), std::string::npos) << logged;
   }
 }
 
