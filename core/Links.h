@@ -26,6 +26,15 @@ void CreateSinScreen();  // gSinScreen
 void CreateMap();        // gCurrentMap := a new, empty map (also used by Intro)
 void CreateDialogBox();  // gDialog
 
+// --- start values (called by ResetGameValues) ---------------------------------
+// Each puts the game-wide values of its part back to their start-of-program
+// values.
+void ResetWorldValues();    // world/WorldValues.h: room scroll, map warp, tile animation
+void ResetDialogValues();   // dialog/DialogValues.h: message speed, dialog-open flag
+void ResetObjectValues();   // objects/FairyTalk.h: the fairy talk counter
+void ResetSceneValues();    // scenes/TitleSkip.h: the skip-to-title flag
+void ResetEffectsValues();  // effects/ScaleTwoX.h: the software-scaling switch
+
 // --- the opening and the game start -----------------------------------------
 // The first opening part's state (not yet made current).
 std::shared_ptr<State> CreateIntroState();

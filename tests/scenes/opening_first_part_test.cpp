@@ -27,7 +27,6 @@ class FirstPartTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::StartUpValues();
-    gSkipToTitle = 0;
     platform::SetBackend(platform::CreateHeadlessBackend({}));
     platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");
     platform::FlushKeys();

@@ -29,7 +29,6 @@ class TitleSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::StartUpValues();
-    gSkipToTitle = 0;
     platform::RegisterEmbeddedFiles();  // the music tracks
     platform::SetBackend(platform::CreateHeadlessBackend({}));
     platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");
