@@ -5,12 +5,12 @@
 #include "scenes/IntroEventGameStart.h"
 #include "scenes/SceneState.h"
 
-BeginGameState::BeginGameState() : _event(std::make_shared<IntroEventGameStart>()) {}
+BeginGameState::BeginGameState() { _event = std::make_shared<IntroEventGameStart>(); }
 
 BeginGameState::~BeginGameState() = default;
 
 int BeginGameState::Update() {
-  switch (StepScene(*this, *_event)) {
+  switch (StepScene(*this)) {
     case SceneStep::kStepped:
       // The dialog box advances after the scene's step, also on the step
       // that has just started the game.
@@ -26,5 +26,3 @@ int BeginGameState::Update() {
 }
 
 int BeginGameState::Draw() { return DrawSceneState(*this); }
-
-const Event* BeginGameState::RunningScene() const { return _event.get(); }

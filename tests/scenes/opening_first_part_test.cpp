@@ -34,7 +34,7 @@ class FirstPartTest : public ::testing::Test {
     gImageManager->Initialize();
     state_ = std::make_shared<IntroState>();
     gCurrentState = state_;
-    scene_ = state_->_event;
+    scene_ = std::dynamic_pointer_cast<IntroEvent>(state_->_event);
     ASSERT_TRUE(scene_);
   }
 

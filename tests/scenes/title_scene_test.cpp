@@ -37,7 +37,7 @@ class TitleSceneTest : public ::testing::Test {
     gImageManager->Initialize();
     state_ = std::make_shared<IntroStateThirdPart>();
     gCurrentState = state_;
-    scene_ = state_->_event;
+    scene_ = std::dynamic_pointer_cast<IntroEventThirdPart>(state_->_event);
     ASSERT_TRUE(scene_);
   }
 
@@ -162,7 +162,7 @@ TEST_F(TitleSceneTest, StartBeforeTheLogoStandsRestartsTheTitlePastIt) {
   EXPECT_FALSE(platform::ChannelPlaying(scene_->_musicchannel));
 
   Pass();
-  const auto title = restarted->_event;
+  const auto title = std::dynamic_pointer_cast<IntroEventThirdPart>(restarted->_event);
   ASSERT_TRUE(title);
   EXPECT_EQ(gSkipToTitle, 0);
   EXPECT_EQ(title->_frame, 695);
