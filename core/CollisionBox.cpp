@@ -3,6 +3,10 @@
 #include "core/LayerImage.h"
 #include "core/Trunc.h"
 
+PixelRect CollisionBox::PlacedAt(float x, float y, int dx, int dy) const {
+  return {Trunc(x + _x) + dx, Trunc(y + _y) + dy, _w, _h};
+}
+
 int CollisionBox::Draw(float xoff, float yoff) const {
   const float left = static_cast<float>(Trunc(xoff + _x));
   const float top = static_cast<float>(Trunc(_y + yoff));
