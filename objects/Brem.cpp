@@ -66,15 +66,13 @@ void Fill(std::vector<int>& target, const std::vector<int>& values) {
 }
 
 AnimationPtr BuildAnimation(const AnimationRow& row) {
-  auto animation = std::make_shared<Animation>();
-  animation->_frames = row.frames;
+  auto animation =
+      CreateAnimation(row.frames, 0, std::vector<int>(static_cast<size_t>(row.frames) + 1), 0, row.delay);
   animation->DimOffsets();
-  animation->_imageindex.assign(static_cast<size_t>(row.frames) + 1, 0);
   Fill(animation->_imageindex, row.images);
   Fill(animation->_xoffset, row.xoffsets);
   Fill(animation->_yoffset, row.yoffsets);
   Fill(animation->_flipx, row.flipx);
-  animation->_animationspeed = row.delay;
   animation->_loop = row.loop;
   return animation;
 }
