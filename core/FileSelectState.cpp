@@ -44,12 +44,7 @@ FileSelectState::~FileSelectState() = default;
 
 int FileSelectState::Initialize() {
   if (_initialized == 1) return 0;
-  _brem->Initialize();
-  _brem->_state = kHeroWalk;
-  _brem->_active = 1;
-  if (_brem->_input) _brem->_input->_active = 0;
-  _brem->_x = 80.0f;
-  _brem->_y = 62.0f;
+  PoseHero(*_brem, kHeroWalk, 80.0f, 62.0f, false);
   _initialized = 1;
   return 0;
 }

@@ -128,6 +128,31 @@ std::vector<BremPtr> CurrentHeroes() {
   return gCurrentState->_objects->All<actBrem>();
 }
 
+void SetHeroKeys(actBrem& hero, bool on) {
+  if (hero._input) hero._input->_active = on ? 1 : 0;
+}
+
+void SetHeroFrozen(actBrem& hero, bool frozen) {
+  hero._active = frozen ? 0 : 1;
+  SetHeroKeys(hero, !frozen);
+}
+
+void FreezeHeroes() {
+  for (const BremPtr& hero : CurrentHeroes()) SetHeroFrozen(*hero, true);
+}
+
+void ReleaseHeroes() {
+  for (const BremPtr& hero : CurrentHeroes()) SetHeroFrozen(*hero, false);
+}
+
+void PoseHero(actBrem& hero, int state, float x, float y, bool readsKeys) {
+  hero.Initialize();
+  hero._state = state;
+  hero._x = x;
+  hero._y = y;
+  SetHeroKeys(hero, readsKeys);
+}
+
 bool IsBlockingCode(int code) {
   return code == 1 || code == 3 || code == 4 || code == 17 || code == 256;
 }

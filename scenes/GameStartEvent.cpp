@@ -33,7 +33,7 @@ int GameStartEvent::Initialize() {
   gSinScreen->active = 1;
   for (const BremPtr& hero : CurrentHeroes()) {
     hero->_active = 1;
-    if (hero->_input) hero->_input->_active = 0;
+    SetHeroKeys(*hero, false);
     hero->_z = kDropHeight;
     hero->_state = kHeroSpin;
     hero->_dir = kDown;
@@ -53,9 +53,7 @@ int GameStartEvent::Timeline() {
     _complete = 1;
   }
   if (_complete == 1) {
-    for (const BremPtr& hero : CurrentHeroes()) {
-      if (hero->_input) hero->_input->_active = 1;
-    }
+    for (const BremPtr& hero : CurrentHeroes()) SetHeroKeys(*hero, true);
     return 0;
   }
   for (const BremPtr& hero : CurrentHeroes()) {
