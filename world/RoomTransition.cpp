@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/Globals.h"
+#include "core/Links.h"
 #include "objects/Actor.h"
 #include "objects/Brem.h"
 #include "objects/NPC.h"
-#include "objects/Pickup.h"
 #include "platform/DebugLog.h"
 #include "world/Map.h"
 #include "world/WorldValues.h"
@@ -155,7 +155,7 @@ int DrawTransitionRoom() {
 
 int EndRoomTransition() {
   if (Room* leaving = CurrentRoom()) {
-    for (const auto& pickup : leaving->_objects->All<Pickup>()) leaving->_objects->Remove(pickup);
+    RemovePickups(*leaving->_objects);
     leaving->_xoffset = 0.0f;
     leaving->_yoffset = 0.0f;
   }
