@@ -10,21 +10,19 @@
 #include "core/Globals.h"
 #include "core/ImageManager.h"
 #include "core/LayerImage.h"
-#include "platform/Backend.h"
-#include "platform/Display.h"
 #include "platform/Graphics.h"
 #include "scenes/BeginGameState.h"
 #include "scenes/Event.h"
-#include "scenes/IntroEventGameStart.h"
 #include "scenes/IntroEvent.h"
+#include "scenes/IntroEventGameStart.h"
 #include "scenes/IntroEventSecondPart.h"
 #include "scenes/IntroEventThirdPart.h"
 #include "scenes/IntroState.h"
 #include "scenes/IntroStateSecondPart.h"
 #include "scenes/IntroStateThirdPart.h"
+#include "scenes/SceneTestSupport.h"
 #include "scenes/TolvraDropBookEvent.h"
 #include "scenes/TolvraDropBookState.h"
-#include "support/StartUpValues.h"
 
 namespace {
 
@@ -54,17 +52,8 @@ class Counting : public Base, public CountingScene {
   Event& Scene() override { return *this; }
 };
 
-class SceneStatesTest : public ::testing::Test {
+class SceneStatesTest : public scenetest::SceneTest {
  protected:
-  void SetUp() override {
-    testsupport::StartUpValues();
-    platform::SetBackend(platform::CreateHeadlessBackend({}));
-    platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");
-    gImageManager = std::make_shared<ImageManager>();
-    gImageManager->Initialize();
-  }
-  void TearDown() override { ResetGameValues(); }
-
   // Puts a counting scene into the state's scene field.
   static std::shared_ptr<CountingScene> Run(State& state) {
     auto scene = std::make_shared<Counting<Event>>();

@@ -7,8 +7,6 @@
 
 #include "core/Globals.h"
 #include "core/ImageManager.h"
-#include "platform/Backend.h"
-#include "platform/Display.h"
 #include "platform/Embedded.h"
 #include "platform/Graphics.h"
 #include "platform/Keyboard.h"
@@ -16,25 +14,20 @@
 #include "scenes/IntroEventThirdPart.h"
 #include "scenes/IntroState.h"
 #include "scenes/IntroStateThirdPart.h"
+#include "scenes/SceneTestSupport.h"
 #include "scenes/TitleSkip.h"
 #include "scenes/objFader.h"
 #include "scenes/objFirstIntroLogo.h"
 #include "scenes/objStartButton.h"
 #include "scenes/objTreeBackdrop.h"
-#include "support/StartUpValues.h"
 
 namespace {
 
-class TitleSceneTest : public ::testing::Test {
+class TitleSceneTest : public scenetest::SceneTest {
  protected:
   void SetUp() override {
-    testsupport::StartUpValues();
+    SceneTest::SetUp();
     platform::RegisterEmbeddedFiles();  // the music tracks
-    platform::SetBackend(platform::CreateHeadlessBackend({}));
-    platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");
-    platform::FlushKeys();
-    gImageManager = std::make_shared<ImageManager>();
-    gImageManager->Initialize();
     state_ = std::make_shared<IntroStateThirdPart>();
     gCurrentState = state_;
     scene_ = std::dynamic_pointer_cast<IntroEventThirdPart>(state_->_event);
