@@ -17,6 +17,7 @@ namespace {
 constexpr float kSidewaysDistance = 160.0f;
 constexpr float kVerticalDistance = 128.0f;
 constexpr float kRoomStep = 4.0f;
+constexpr int kStartDelayFrames = 8;  // still frames of a scroll before the rooms move
 
 enum class Axis { kX, kY };
 
@@ -83,7 +84,7 @@ int BeginRoomTransition(int target) {
     return 0;
   }
   DeactivateActors();
-  gStartDelay = 8;
+  gStartDelay = kStartDelayFrames;
   gTargetRoom = target;
   gCurrentMap->LoadRoom(target);
   gIncomingRoom = gCurrentMap->_rooms[static_cast<size_t>(target)];
@@ -172,6 +173,6 @@ int EndRoomTransition() {
   gScrollFlag = 0;
   gFirstFrameFlag = 0;
   gItemLock = 0;
-  gStartDelay = 8;
+  gStartDelay = kStartDelayFrames;
   return 0;
 }
