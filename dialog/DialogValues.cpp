@@ -7,3 +7,5 @@ DialogValues gDialogValues;
 // --- called by the core (core/Links.h) ---
 
 void ResetDialogValues() { gDialogValues = DialogValues{}; }
+
+void SetMessageSpeed(int speed) { gMessageSpeed = speed; }

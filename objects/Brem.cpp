@@ -161,6 +161,21 @@ bool IsBlockingCode(int code) {
 
 void AddHeroAtStart(GameState& state) { state._objects->AddLast(CreateHeroAtStart()); }
 
+std::shared_ptr<actBrem> CreateHeroObject() { return std::make_shared<actBrem>(); }
+
+void PoseWalkingHero(actBrem& hero, float x, float y) { PoseHero(hero, kHeroWalk, x, y, false); }
+
+void KeepHeroWalkingDown(actBrem& hero) {
+  hero._state = kHeroWalk;
+  hero._dir = kDown;
+}
+
+void DrawHeroWalkingInPlace(actBrem& hero) {
+  const size_t shown = static_cast<size_t>(hero._state + hero._dir);
+  if (shown < hero._animation.size() && hero._animation[shown]) hero._animation[shown]->Update();
+  hero.Draw();
+}
+
 void SetHeroSlots(ObjectList& objects, int slotA, int slotB) {
   objects.ForEach<actBrem>([slotA, slotB](const std::shared_ptr<actBrem>& hero) {
     hero->_Abuttonslot = slotA;

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/Globals.h"
+#include "core/Links.h"
 #include "scenes/IntroEventGameStart.h"
 #include "scenes/SceneState.h"
 
@@ -26,3 +27,7 @@ int BeginGameState::Update() {
 }
 
 int BeginGameState::Draw() { return DrawSceneState(*this); }
+
+// --- called by the core (core/Links.h) ---
+
+std::shared_ptr<State> CreateBeginGameState() { return std::make_shared<BeginGameState>(); }
