@@ -166,6 +166,7 @@ void StartGame(const Scenario& scenario, int zoom) {
   StartUp();
   if (resources) {
     gResources = resources;
+    gResourcesLoaded = 1;
     gCurrentTileset = gResources->_tiles[0];
   }
   LoadResourcesOrAbort();

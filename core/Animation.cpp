@@ -99,3 +99,9 @@ AnimationPtr CreateAnimation(int frames, int startframe, const std::vector<int>&
   animation->_animationspeed = speed;
   return animation;
 }
+
+AnimationPtr CreateLoopingAnimation(const std::vector<int>& images, int delay) {
+  auto animation = CreateAnimation(static_cast<int>(images.size()) - 1, 0, images, 0, delay);
+  animation->DimOffsets();
+  return animation;
+}

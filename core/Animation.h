@@ -38,3 +38,7 @@ using AnimationPtr = std::shared_ptr<Animation>;
 
 AnimationPtr CreateAnimation(int frames, int startframe, const std::vector<int>& imageindex,
                              int reverse, int speed);
+// A looping animation that shows `images` in turn from the first, each for
+// `delay` + 1 updates, with every offset and flip 0: CreateAnimation (last
+// frame images.size() - 1, start frame 0, forward), then DimOffsets.
+AnimationPtr CreateLoopingAnimation(const std::vector<int>& images, int delay);

@@ -1,10 +1,15 @@
 #include "core/CollisionBox.h"
 
 #include "core/LayerImage.h"
+#include "core/Trunc.h"
+
+PixelRect CollisionBox::PlacedAt(float x, float y, int dx, int dy) const {
+  return {Trunc(x + _x) + dx, Trunc(y + _y) + dy, _w, _h};
+}
 
 int CollisionBox::Draw(float xoff, float yoff) const {
-  const float left = static_cast<float>(static_cast<int>(xoff + _x));
-  const float top = static_cast<float>(static_cast<int>(_y + yoff));
+  const float left = static_cast<float>(Trunc(xoff + _x));
+  const float top = static_cast<float>(Trunc(_y + yoff));
   const float right = left + static_cast<float>(_w);
   const float bottom = top + static_cast<float>(_h);
   QueueLayerLine(left, top, right, top, 2);

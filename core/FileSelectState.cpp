@@ -3,12 +3,10 @@
 #include "core/Globals.h"
 #include "core/ImageManager.h"
 #include "core/LayerImage.h"
+#include "core/Links.h"
 #include "core/ResourceManager.h"
-#include "dialog/DialogValues.h"
-#include "objects/Brem.h"
 #include "platform/Graphics.h"
 #include "platform/Keyboard.h"
-#include "scenes/BeginGameState.h"
 
 namespace {
 
@@ -38,18 +36,13 @@ FileSelectState::FileSelectState()
       _background(SpriteSheet(kSprDemoFileSelect)),
       _dialogspeedimage(SpriteSheet(kSprFileSelectMessageSpeed)),
       _soundchannel(platform::AllocChannel()),
-      _brem(std::make_shared<actBrem>()) {}
+      _brem(CreateHeroObject()) {}
 
 FileSelectState::~FileSelectState() = default;
 
 int FileSelectState::Initialize() {
   if (_initialized == 1) return 0;
-  _brem->Initialize();
-  _brem->_state = kHeroWalk;
-  _brem->_active = 1;
-  if (_brem->_input) _brem->_input->_active = 0;
-  _brem->_x = 80.0f;
-  _brem->_y = 62.0f;
+  PoseWalkingHero(*_brem, 80.0f, 62.0f);
   _initialized = 1;
   return 0;
 }
@@ -60,8 +53,7 @@ int FileSelectState::Update() {
     _resetchannel = 1;
   }
   if (_state != kFadingOut) gFade -= kFadeClearStep;
-  _brem->_state = kHeroWalk;
-  _brem->_dir = kDown;
+  KeepHeroWalkingDown(*_brem);
   switch (_state) {
     case kFileMenu: UpdateFileMenu(); break;
     case kSpeedMenu: UpdateSpeedMenu(); break;
@@ -101,7 +93,7 @@ void FileSelectState::UpdateSpeedMenu() {
   if (Counts(gKeys.a)) {
     if (!platform::ChannelPlaying(_soundchannel)) PlaySfx(kSfxMenuSelected);
     gFade = 0.0f;
-    gMessageSpeed = MessageSpeedForCursor(_speedcursorposition);
+    SetMessageSpeed(MessageSpeedForCursor(_speedcursorposition));
     platform::StopChannel(_musicchannel);
     platform::FlushKeys();
     _state = kFadingOut;
@@ -117,7 +109,7 @@ void FileSelectState::UpdateSpeedMenu() {
 void FileSelectState::UpdateFadeOut() {
   _fadeoutvalue += kFadeOutStep;
   if (_fadeoutvalue < 1.0f) return;
-  auto next = std::make_shared<BeginGameState>();
+  auto next = CreateBeginGameState();
   gCurrentState = next;  // this state is dropped with the reference
   next->_active = 1;
   next->Initialize();
@@ -137,10 +129,7 @@ int FileSelectState::Draw() {
   platform::SetAlpha(1.0f);
   platform::SetColor(255, 255, 255);
 
-  // Only the animation advances (the hero's own Update never runs): he walks in place.
-  const size_t shown = static_cast<size_t>(_brem->_state + _brem->_dir);
-  if (shown < _brem->_animation.size() && _brem->_animation[shown]) _brem->_animation[shown]->Update();
-  _brem->Draw();
+  DrawHeroWalkingInPlace(*_brem);
 
   if (_state == kSpeedMenu) {
     QueueLayerImage(_dialogspeedimage, kSpeedPanelX, kSpeedPanelY, 0, 0);

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/LayerImage.h"
 #include "core/ResourceManager.h"
+#include "core/Trunc.h"
 
 int DrawFontText(std::string_view text, float x, float y, int sheet) {
   const float cellHeight = sheet == 3 ? 8.0f : 12.0f;
@@ -17,8 +18,8 @@ int DrawFontText(std::string_view text, float x, float y, int sheet) {
   for (size_t i = 0; i < text.size(); ++i) {
     const int frame = static_cast<unsigned char>(text[i]) - 33;
     if (frame < 0) continue;
-    const float gx = static_cast<float>(static_cast<int>(x + 8.0f * static_cast<float>(i)));
-    const float gy = static_cast<float>(static_cast<int>(y));
+    const float gx = static_cast<float>(Trunc(x + 8.0f * static_cast<float>(i)));
+    const float gy = static_cast<float>(Trunc(y));
     QueueLayerImageRect(image, gx, gy, 8.0f, cellHeight, frame, 2);
   }
   return 0;

@@ -20,10 +20,8 @@ bool gGameMainRan = false;
 void CreateSingletons() {
   gImageManager = std::make_shared<ImageManager>();
   gImageManager->Initialize();
-  gCaptures = {};
   gResources = std::make_shared<ResourceManager>();
   CreateScaleTwoX();
-  gStates = std::make_shared<ObjectList>();
   CreateCamera();
   gCurrentState = std::make_shared<State>();
   gStoryMusicChannel = platform::AllocChannel();
@@ -40,7 +38,9 @@ void CreateManagers() {
 }
 
 void StartUp() {
-  gAppTitle = "Varnholt";
+  // Every value at its start: among them the title "Varnholt", the three
+  // empty capture slots and the empty list of states.
+  ResetGameValues();
   CreateSingletons();
   LoadSettings();
   InitGraphics();

@@ -16,6 +16,9 @@ bool gStartWithNewGame = false;
 
 namespace {
 
+// The room of map 2 where every game starts.
+constexpr int kStartRoom = 194;
+
 const char* const kZoomTitles[] = {"Varnholt", "Varnholt (Zoomed 2x)", "Varnholt (Zoomed 3x)",
                                    "Varnholt (Zoomed 4x)"};
 
@@ -34,7 +37,7 @@ platform::PixelBuffer& Sized(platform::PixelBufferPtr& slot, int width, int heig
 int GameManager::Intro() {
   CreateMap();
   auto intro = CreateIntroState();
-  if (intro) intro->_active = 1;
+  intro->_active = 1;
   gCurrentState = intro;
   return 0;
 }
@@ -46,19 +49,17 @@ int GameManager::BeginGame() {
   gStates->AddLast(game);
   gCurrentState = std::make_shared<State>();
   AddHeroAtStart(*game);
-  if (game->_herostatus) {
-    if (gMarkerFile == 1) {
-      SetStatusInventory(*game->_herostatus, kItemSword, kItemPantsu);
-    } else {
-      SetStatusInventory(*game->_herostatus, kItemNone, kItemNone);
-    }
+  if (gMarkerFile == 1) {
+    SetStatusInventory(*game->_herostatus, kItemSword, kItemPantsu);
+  } else {
+    SetStatusInventory(*game->_herostatus, kItemNone, kItemNone);
   }
   game->CastStatusToHero();
   gCurrentState = game;
   InitializeStartMap();
-  gCurrentRoom = 194;
+  gCurrentRoom = kStartRoom;
   gCurrentTileset = gResources->_tiles[0];
-  LoadStartRoom(194);
+  LoadStartRoom(kStartRoom);
   gCurrentState->_event = CreateGameStartEvent();
   InitializeEvent(*gCurrentState->_event);
   platform::DebugLog("Game Started: Starting GameState Created.");
@@ -133,10 +134,8 @@ int GameManager::ProcessEffects() {
   } else {
     platform::GrabPixelsInto(Sized(frame_, kScreenWidth, kScreenHeight), 0, 0);
   }
-  platform::PixelBufferPtr frame = frame_;
-  if (SinScreenActive()) {
-    if (auto processed = SinScreenProcess(frame)) frame = processed;
-  }
+  // The distortion makes its picture from the frame it is lent.
+  const platform::PixelBufferPtr frame = SinScreenActive() ? SinScreenProcess(frame_) : frame_;
 
   const float zoomX = static_cast<float>(gZoomX);
   const float zoomY = static_cast<float>(gZoomY);

@@ -27,5 +27,7 @@ class GameManager : public Object {
 // Sets _gameend of the program-wide game manager. Returns 0.
 int EndGame();
 
-// Runner-only: when set, the frame loop starts a new game instead of the opening.
+// Runner-only: when set, the frame loop starts a new game instead of the
+// opening. An option of the runner rather than a game value: it is set
+// before start-up, so ResetGameValues leaves it alone.
 extern bool gStartWithNewGame;

@@ -1,6 +1,6 @@
 // The game-wide values and singletons shared by every part of the game.
-// Each starts with the value it has when the program starts; tests may put
-// them back with ResetGameValues(). Start-up creates every singleton
+// Each starts with the value it has when the program starts; ResetGameValues()
+// puts them back. Start-up creates every singleton
 // (CreateSingletons and CreateManagers of core/GameMain.h) before anything
 // uses it, and they live for the whole run, so no part tests them for empty.
 #pragma once
@@ -59,43 +59,83 @@ struct KeyCodes {
   int speed = 81;
 };
 
-// --- settings and display -------------------------------------------------
-extern int gEffects;             // effects switch: 1 post-processes every frame
-extern int gZoomX;               // zoom factor, x and y always set together
-extern int gZoomY;
-extern int gRefreshRate;         // the rate the speed toggle last asked for: 60 or 65535
-extern KeyCodes gKeys;
-extern Color gStoredClearColor;  // the clear colour of play
-extern Color gFadeColor;         // colour of the full-window fade rectangle
-extern int gMarkerFile;          // 1 once "surprise.bin" exists
-extern std::string gAppTitle;    // caption taken when the window is opened
+// The game-wide values of the core, each with its start-of-program value.
+// ResetGameValues() puts them back by assigning a fresh CoreValues.
+struct CoreValues {
+  // --- settings and display -----------------------------------------------
+  int effects = 1;                // effects switch: 1 post-processes every frame
+  int zoomX = 1;                  // zoom factor, x and y always set together
+  int zoomY = 1;
+  int refreshRate = kNormalRate;  // the rate the speed toggle last asked for: 60 or 65535
+  KeyCodes keys;
+  Color storedClearColor = kPlayClearColor;  // the clear colour of play
+  Color fadeColor = kDisplayClearColor;      // colour of the full-window fade rectangle
+  int markerFile = 0;                        // 1 once "surprise.bin" exists
+  std::string appTitle = "Varnholt";         // caption taken when the window is opened
 
-// --- frame loop and states --------------------------------------------------
-extern float gFade;  // alpha of the fade rectangle; 0 shows nothing, 1 covers the window
-extern std::shared_ptr<State> gCurrentState;
-extern ObjectListPtr gStates;  // the list of states; only grows
-// Screen captures of the distortion frames: slot 0 the tile layer, slot 1
-// the other layers over magenta; slot 2 unused.
-extern std::array<platform::PixelBufferPtr, 3> gCaptures;
+  // --- frame loop and states -------------------------------------------------
+  float fade = 0.0f;  // alpha of the fade rectangle; 0 shows nothing, 1 covers the window
+  std::shared_ptr<State> currentState;
+  ObjectListPtr states = std::make_shared<ObjectList>();  // the list of states; only grows
+  // Screen captures of the distortion frames: slot 0 the tile layer, slot 1
+  // the other layers over magenta; slot 2 unused.
+  std::array<platform::PixelBufferPtr, 3> captures;
 
-// --- core singletons ----------------------------------------------------------
-extern std::shared_ptr<ImageManager> gImageManager;
-extern std::shared_ptr<ResourceManager> gResources;
-extern std::shared_ptr<DataManager> gDataManager;
-extern std::shared_ptr<GameManager> gGameManager;
-extern platform::ChannelPtr gStoryMusicChannel;  // kept for Tolvra's music
-extern platform::PixelBufferPtr gScaleTarget;     // 321 x 289 target of the doubling scaler
+  // --- core singletons ---------------------------------------------------------
+  std::shared_ptr<ImageManager> imageManager;
+  std::shared_ptr<ResourceManager> resources;
+  int resourcesLoaded = 0;  // 1 once LoadResources has filled the tables; it then loads nothing
+  std::shared_ptr<DataManager> dataManager;
+  std::shared_ptr<GameManager> gameManager;
+  platform::ChannelPtr storyMusicChannel;  // kept for Tolvra's music
+  platform::PixelBufferPtr scaleTarget;    // 321 x 289 target of the doubling scaler
 
-// --- values of the world and the screen effects that the core reads or sets --
-extern std::shared_ptr<Camera> gCamera;
-extern std::shared_ptr<Map> gCurrentMap;
-extern std::shared_ptr<dialogsystem> gDialog;
-extern std::shared_ptr<SinScreen> gSinScreen;
-extern std::shared_ptr<ScaleTwoX> gScaleTwoX;
-extern platform::ImagePtr gCurrentTileset;
-extern int gCurrentRoom;  // current room number
-extern int gWarpFlag;     // 1 while the distortion of a warp runs (capture step on)
+  // --- values of the world and the screen effects that the core reads or sets
+  std::shared_ptr<Camera> camera;
+  std::shared_ptr<Map> currentMap;
+  std::shared_ptr<dialogsystem> dialog;
+  std::shared_ptr<SinScreen> sinScreen;
+  std::shared_ptr<ScaleTwoX> scaleTwoX;
+  platform::ImagePtr currentTileset;
+  int currentRoom = 0;  // current room number
+  int warpFlag = 0;     // 1 while the distortion of a warp runs (capture step on)
+};
 
-// Puts every value above back to its start-of-program value (singletons
-// become empty; gStates a new empty list). For tests.
+extern CoreValues gCoreValues;
+
+// The names the game reads and writes the values by.
+inline int& gEffects = gCoreValues.effects;
+inline int& gZoomX = gCoreValues.zoomX;
+inline int& gZoomY = gCoreValues.zoomY;
+inline int& gRefreshRate = gCoreValues.refreshRate;
+inline KeyCodes& gKeys = gCoreValues.keys;
+inline Color& gStoredClearColor = gCoreValues.storedClearColor;
+inline Color& gFadeColor = gCoreValues.fadeColor;
+inline int& gMarkerFile = gCoreValues.markerFile;
+inline std::string& gAppTitle = gCoreValues.appTitle;
+inline float& gFade = gCoreValues.fade;
+inline std::shared_ptr<State>& gCurrentState = gCoreValues.currentState;
+inline ObjectListPtr& gStates = gCoreValues.states;
+inline std::array<platform::PixelBufferPtr, 3>& gCaptures = gCoreValues.captures;
+inline std::shared_ptr<ImageManager>& gImageManager = gCoreValues.imageManager;
+inline std::shared_ptr<ResourceManager>& gResources = gCoreValues.resources;
+inline int& gResourcesLoaded = gCoreValues.resourcesLoaded;
+inline std::shared_ptr<DataManager>& gDataManager = gCoreValues.dataManager;
+inline std::shared_ptr<GameManager>& gGameManager = gCoreValues.gameManager;
+inline platform::ChannelPtr& gStoryMusicChannel = gCoreValues.storyMusicChannel;
+inline platform::PixelBufferPtr& gScaleTarget = gCoreValues.scaleTarget;
+inline std::shared_ptr<Camera>& gCamera = gCoreValues.camera;
+inline std::shared_ptr<Map>& gCurrentMap = gCoreValues.currentMap;
+inline std::shared_ptr<dialogsystem>& gDialog = gCoreValues.dialog;
+inline std::shared_ptr<SinScreen>& gSinScreen = gCoreValues.sinScreen;
+inline std::shared_ptr<ScaleTwoX>& gScaleTwoX = gCoreValues.scaleTwoX;
+inline platform::ImagePtr& gCurrentTileset = gCoreValues.currentTileset;
+inline int& gCurrentRoom = gCoreValues.currentRoom;
+inline int& gWarpFlag = gCoreValues.warpFlag;
+
+// Puts every game-wide value of every part of the game back to its
+// start-of-program value: the core's above (singletons become empty,
+// gStates a new empty list) and those of the world, the dialog box, the
+// objects, the scenes and the screen effects. Start-up begins with it, and
+// tests use it to begin and end with the values of a fresh program.
 void ResetGameValues();

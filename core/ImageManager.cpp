@@ -1,12 +1,7 @@
 #include "core/ImageManager.h"
 
+#include "core/Trunc.h"
 #include "platform/Graphics.h"
-
-namespace {
-
-float Trunc(float value) { return static_cast<float>(static_cast<int>(value)); }
-
-}  // namespace
 
 int ImageManager::Initialize() {
   for (auto& list : _layerlist) list = std::make_shared<ObjectList>();
@@ -28,25 +23,25 @@ void ImageManager::Replay(ObjectList& list) {
     platform::SetColor(record->rcol, record->gcol, record->bcol);
     platform::SetBlend(record->blend);
     platform::SetAlpha(record->alpha);
+    // Drawn at whole pixels.
+    const float x = static_cast<float>(Trunc(record->x));
+    const float y = static_cast<float>(Trunc(record->y));
+    const float w = static_cast<float>(Trunc(record->w));
+    const float h = static_cast<float>(Trunc(record->h));
     switch (record->imgtype) {
       // A frame index the image does not hold draws nothing (the drawing
       // call's own rule).
       case 0:
-        if (record->image) {
-          platform::DrawImage(*record->image, Trunc(record->x), Trunc(record->y), record->frame);
-        }
+        if (record->image) platform::DrawImage(*record->image, x, y, record->frame);
         break;
       case 1:
-        if (record->image) {
-          platform::DrawImageRect(*record->image, Trunc(record->x), Trunc(record->y),
-                                  Trunc(record->w), Trunc(record->h), record->frame);
-        }
+        if (record->image) platform::DrawImageRect(*record->image, x, y, w, h, record->frame);
         break;
       case 2:
-        platform::DrawRect(Trunc(record->x), Trunc(record->y), Trunc(record->w), Trunc(record->h));
+        platform::DrawRect(x, y, w, h);
         break;
       case 3:
-        platform::DrawLine(Trunc(record->x), Trunc(record->y), Trunc(record->w), Trunc(record->h));
+        platform::DrawLine(x, y, w, h);
         break;
       default:
         break;

@@ -1,9 +1,8 @@
 // The calls from the core into the parts of the game built on top of it
 // (world, dialog box, objects and status bar, scenes, screen effects). The
 // start-up, the frame loop and the states reach those parts through these
-// functions and include none of their headers (only the file-select state,
-// which shows a hero of its own and starts the awakening scene, includes
-// theirs). Each is defined at the end of the source file of the class it
+// functions and core/RunnerHooks.h and include none of their headers
+// (scripts/check-includes holds it). Each is defined at the end of the source file of the class it
 // works on (world/Camera.cpp, objects/HeroStatus.cpp, ...), under the heading
 // "called by the core".
 #pragma once
@@ -18,6 +17,7 @@ class GameState;
 class HeroStatusManager;
 class Event;
 class Item;
+class actBrem;
 
 // --- start-up singletons (set the game-wide references of core/Globals.h) --
 void CreateScaleTwoX();  // gScaleTwoX
@@ -25,6 +25,15 @@ void CreateCamera();     // gCamera
 void CreateSinScreen();  // gSinScreen
 void CreateMap();        // gCurrentMap := a new, empty map (also used by Intro)
 void CreateDialogBox();  // gDialog
+
+// --- start values (called by ResetGameValues) ---------------------------------
+// Each puts the game-wide values of its part back to their start-of-program
+// values.
+void ResetWorldValues();    // world/WorldValues.h: room scroll, map warp, tile animation
+void ResetDialogValues();   // dialog/DialogValues.h: message speed, dialog-open flag
+void ResetObjectValues();   // objects/FairyTalk.h: the fairy talk counter
+void ResetSceneValues();    // scenes/TitleSkip.h: the skip-to-title flag
+void ResetEffectsValues();  // effects/ScaleTwoX.h: the software-scaling switch
 
 // --- the opening and the game start -----------------------------------------
 // The first opening part's state (not yet made current).
@@ -40,6 +49,21 @@ void LoadStartRoom(int room);
 std::shared_ptr<Event> CreateGameStartEvent();
 // The scene's Initialize.
 void InitializeEvent(Event& event);
+
+// --- the file select -------------------------------------------------------------
+// A new hero, not yet initialized.
+std::shared_ptr<actBrem> CreateHeroObject();
+// PoseHero: walking at (x, y), its key reader off.
+void PoseWalkingHero(actBrem& hero, float x, float y);
+// The hero's state := walking, its facing := down.
+void KeepHeroWalkingDown(actBrem& hero);
+// Advances the animation the hero shows and draws it: he walks in place,
+// his own Update never running.
+void DrawHeroWalkingInPlace(actBrem& hero);
+// The message speed of the dialog box (gMessageSpeed).
+void SetMessageSpeed(int speed);
+// A new BeginGameState (not yet initialized).
+std::shared_ptr<State> CreateBeginGameState();
 
 // --- states -------------------------------------------------------------------
 std::shared_ptr<HeroStatusManager> CreateHeroStatus();

@@ -5,8 +5,6 @@
 #include "platform/DebugLog.h"
 #include "platform/Stream.h"
 
-int gResourcesLoaded = 0;
-
 const std::array<SpriteSheetEntry, kSpriteCount> kSpriteSheets = {{
     {"qmxbrem.png", 16, 16, 0, 64},
     {"qmxhudelements.png", 8, 8, 0, 5},

@@ -105,7 +105,8 @@ class ResourceManager : public Object {
   int LoadMusic();
   int LoadItems();
   int LoadDialog();
-  // Loads everything once: 1 when every sprite sheet and tileset loaded, else 0.
+  // Loads everything once (gResourcesLoaded, core/Globals.h, guards it): 1
+  // when every sprite sheet and tileset loaded, else 0.
   int LoadResources();
 
   std::array<platform::ImagePtr, kSpriteCount> _sprites;
@@ -121,9 +122,6 @@ class ResourceManager : public Object {
 platform::ImagePtr SpriteSheet(int index);
 // The shared item object of item id `id`; nullptr for an id without one.
 std::shared_ptr<Item> ItemOfId(int id);
-
-// The resources-loaded flag guarding LoadResources (program-wide).
-extern int gResourcesLoaded;
 
 // Plays sound effect `index`: loads it from its embedded name, without
 // looping, and starts it on `channel` (a fresh channel when none is given).

@@ -23,10 +23,6 @@ class State : public Object {
   // runner's trace shows it. Every state class names itself.
   virtual std::string_view ClassName() const { return "State"; }
 
-  // The scene the state runs: _event here; a scene-running state's own,
-  // typed scene.
-  virtual const Event* RunningScene() const { return _event.get(); }
-
   virtual int Initialize();
   int UpdateFrames();
   // Walks _objects: each Obj whose _remove is 1 is dropped, every other Obj updated.
@@ -63,6 +59,9 @@ class State : public Object {
   int _framescount = 0;
   ObjectListPtr _objects;
   ObjectListPtr _prevobjects;
+  // The scene the state runs: the in-game state's (set by the game start),
+  // or the one a scene-running state creates with itself; empty in a plain
+  // state.
   std::shared_ptr<Event> _event;
   int _initialized = 0;
 };

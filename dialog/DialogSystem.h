@@ -49,5 +49,5 @@ class dialogsystem : public Object {
 
 using DialogPtr = std::shared_ptr<dialogsystem>;
 
-// Opens dialog `id` in the game's dialog box (nothing when there is none).
+// Opens dialog `id` in the game's dialog box (gDialog's ActivateDialog).
 int OpenDialog(int id, int ypos);

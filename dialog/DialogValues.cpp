@@ -1,9 +1,11 @@
 #include "dialog/DialogValues.h"
 
-int gMessageSpeed = 3;
-int gDialogOpen = 0;
+#include "core/Links.h"
 
-void ResetDialogValues() {
-  gMessageSpeed = 3;
-  gDialogOpen = 0;
-}
+DialogValues gDialogValues;
+
+// --- called by the core (core/Links.h) ---
+
+void ResetDialogValues() { gDialogValues = DialogValues{}; }
+
+void SetMessageSpeed(int speed) { gMessageSpeed = speed; }

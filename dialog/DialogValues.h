@@ -2,11 +2,18 @@
 // file select, and the flag that tells everybody a dialog is open.
 #pragma once
 
-// Frames per typing step when A is not held: 3 at start, 2 to 6 as chosen
-// in the file select.
-extern int gMessageSpeed;
-// 1 while a dialog is open (characters, scenes and fairies wait on it).
-extern int gDialogOpen;
+// The values, each with its start-of-program value; ResetDialogValues
+// (core/Links.h) puts them back by assigning a fresh DialogValues.
+struct DialogValues {
+  // Frames per typing step when A is not held: 3 at start, 2 to 6 as chosen
+  // in the file select.
+  int messageSpeed = 3;
+  // 1 while a dialog is open (characters, scenes and fairies wait on it).
+  int dialogOpen = 0;
+};
 
-// Puts both back to their start-of-program values. For tests.
-void ResetDialogValues();
+extern DialogValues gDialogValues;
+
+// The names the game reads and writes the values by.
+inline int& gMessageSpeed = gDialogValues.messageSpeed;
+inline int& gDialogOpen = gDialogValues.dialogOpen;

@@ -7,7 +7,7 @@
 #include "core/Links.h"
 #include "platform/Graphics.h"
 
-int gSoftwareScaling = 0;
+EffectsValues gEffectsValues;
 
 int ScaleTwoX::Initialize() {
   initialized = 1;
@@ -79,3 +79,5 @@ platform::PixelBufferPtr ScaleTwoX::Process() {
 // --- called by the core (core/Links.h) ---
 
 void CreateScaleTwoX() { gScaleTwoX = std::make_shared<ScaleTwoX>(); }
+
+void ResetEffectsValues() { gEffectsValues = EffectsValues{}; }

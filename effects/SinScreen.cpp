@@ -66,7 +66,6 @@ platform::PixelBufferPtr SinScreen::Process() {
       if (n >= 0 && n < outWidth) to[n] = from[x];
     }
   }
-  // The pixels are visited column by column, so the last one is in the last row.
   if (width > 0 && height > 0) xoffset = static_cast<float>(shifts.back());
 
   Step(amp, ampinterval, minimumamp, maximumamp);
@@ -85,16 +84,16 @@ void SinScreen::ClearRun() {
   gCaptures[1].reset();
 }
 
-// One wave preset: the values it gives the wave, the fade settings it
-// carries and the status-bar flag. Every preset also clears the run
-// (ClearRun), turns wrapping off and marks the processor initialized, and
-// takes effect only while it is not.
+// One wave preset: the wave it sets, the fade settings it carries and the
+// status-bar flag. Every preset also clears the run (ClearRun), turns
+// wrapping off and marks the processor initialized, and takes effect only
+// while it is not.
 struct WavePreset {
-  float phase, amp, angle;
-  float phaseinterval, timeinterval, ampinterval, angleinterval;
+  Wave wave;
   int fadestarttime;
   float fadeinterval;
-  int fadeout, drawhud;
+  int fadeout;
+  int drawhud;
   float fade;            // the fade amount it sets
   bool playClearColour;  // whether it sets the play clear colour
 };
@@ -102,24 +101,55 @@ struct WavePreset {
 namespace {
 
 // Waves dying down: the amplitude falls from 38, the phase turns back.
-constexpr WavePreset kPhaseIn{1530.0f, 38.0f, 4.0f, -10.0f, 1.0f, -0.25f, -0.025f, 100, -0.075f, 0, 1, 0.0f, true};
+constexpr WavePreset kPhaseIn{
+    .wave = {.phase = 1530.0f, .amp = 38.0f, .angle = 4.0f, .phaseinterval = -10.0f,
+             .timeinterval = 1.0f, .ampinterval = -0.25f, .angleinterval = -0.025f},
+    .fadestarttime = 100,
+    .fadeinterval = -0.075f,
+    .fadeout = 0,
+    .drawhud = 1,
+    .fade = 0.0f,
+    .playClearColour = true,
+};
 // Waves growing from nothing.
-constexpr WavePreset kPhaseOut{10.0f, 0.0f, 0.5f, 10.0f, 1.0f, 0.25f, 0.025f, 100, -0.075f, 1, 1, 0.0f, true};
+constexpr WavePreset kPhaseOut{
+    .wave = {.phase = 10.0f, .amp = 0.0f, .angle = 0.5f, .phaseinterval = 10.0f,
+             .timeinterval = 1.0f, .ampinterval = 0.25f, .angleinterval = 0.025f},
+    .fadestarttime = 100,
+    .fadeinterval = -0.075f,
+    .fadeout = 1,
+    .drawhud = 1,
+    .fade = 0.0f,
+    .playClearColour = true,
+};
 // A steady wave of amplitude 30 and angle 5 whose phase turns 10 degrees a frame.
-constexpr WavePreset kIntroPhase{16.0f, 30.0f, 5.0f, 10.0f, 0.125f, 0.0f, 0.0f, 1, -0.04f, 0, 0, 1.0f, false};
+constexpr WavePreset kIntroPhase{
+    .wave = {.phase = 16.0f, .amp = 30.0f, .angle = 5.0f, .phaseinterval = 10.0f,
+             .timeinterval = 0.125f, .ampinterval = 0.0f, .angleinterval = 0.0f},
+    .fadestarttime = 1,
+    .fadeinterval = -0.04f,
+    .fadeout = 0,
+    .drawhud = 0,
+    .fade = 1.0f,
+    .playClearColour = false,
+};
 
 }  // namespace
+
+void SinScreen::SetWave(const Wave& wave) {
+  phase = wave.phase;
+  amp = wave.amp;
+  angle = wave.angle;
+  phaseinterval = wave.phaseinterval;
+  timeinterval = wave.timeinterval;
+  ampinterval = wave.ampinterval;
+  angleinterval = wave.angleinterval;
+}
 
 int SinScreen::ApplyPreset(const WavePreset& preset) {
   if (initialized == 1) return 0;
   ClearRun();
-  phase = preset.phase;
-  amp = preset.amp;
-  angle = preset.angle;
-  phaseinterval = preset.phaseinterval;
-  timeinterval = preset.timeinterval;
-  ampinterval = preset.ampinterval;
-  angleinterval = preset.angleinterval;
+  SetWave(preset.wave);
   fadestarttime = preset.fadestarttime;
   fadeinterval = preset.fadeinterval;
   fadeout = preset.fadeout;
@@ -141,10 +171,11 @@ int SinScreen::Reset() {
   std::printf("resetting?\n");
   std::fflush(stdout);
   ClearRun();
-  phase = 10.0f;
-  amp = 0.0f;
-  angle = 0.5f;
-  fadestarttime = 100;
+  // The phase-out preset's start; its steps are left as they are.
+  phase = kPhaseOut.wave.phase;
+  amp = kPhaseOut.wave.amp;
+  angle = kPhaseOut.wave.angle;
+  fadestarttime = kPhaseOut.fadestarttime;
   gFade = 0.0f;
   SetEffectClearColor();
   return 0;

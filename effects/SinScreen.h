@@ -13,6 +13,17 @@
 
 struct WavePreset;
 
+// A wave: its start values and the steps Process adds on every frame.
+struct Wave {
+  float phase;
+  float amp;
+  float angle;
+  float phaseinterval;
+  float timeinterval;
+  float ampinterval;
+  float angleinterval;
+};
+
 class SinScreen : public ImageProcessor {
  public:
   // Marks the processor initialized. Returns 0.
@@ -30,12 +41,15 @@ class SinScreen : public ImageProcessor {
   // Restores the start values of the leaving wave, whatever `initialized`
   // holds, after writing "resetting?" to standard output. Returns 0.
   int Reset();
+  // Sets the wave's values and steps (phase, amp, angle and their
+  // intervals, and the time interval), whatever `initialized` holds.
+  void SetWave(const Wave& wave);
 
   float phase = 1.0f;  // degrees added to the sine's argument
   float time = 0.0f;   // counter advanced by Process
   float amp = 4.0f;    // amplitude of the row shift, in pixels
   float angle = 1.0f;  // degrees of sine argument per pixel row
-  float xoffset = 0.0f;  // the shift of the last pixel processed (a whole number)
+  float xoffset = 0.0f;  // the shift of the last row of the last processed frame
   float phaseinterval = 10.0f;
   float timeinterval = 1.0f;
   float ampinterval = 0.25f;

@@ -79,10 +79,7 @@ int Actor::Initialize() {
   return 0;
 }
 
-PixelRect Actor::PlacedBox(int dx, int dy) const {
-  return {Trunc(_x + _boundary._x) + dx, Trunc(_y + _boundary._y) + dy, _boundary._w,
-          _boundary._h};
-}
+PixelRect Actor::PlacedBox(int dx, int dy) const { return _boundary.PlacedAt(_x, _y, dx, dy); }
 
 int Actor::GetCollision(int dx, int dy, int ignore1, int ignore2, int ignore3, int ignore4) {
   if (gCurrentRoom == 0) return 0;
@@ -92,11 +89,7 @@ int Actor::GetCollision(int dx, int dy, int ignore1, int ignore2, int ignore3, i
 
   int result = 0;
   room->_tiles->ForEach<Tile>([&](const std::shared_ptr<Tile>& tile) {
-    const CollisionBox& box = tile->_colbox;
-    if (RectsOverlap(probe, {Trunc(tile->_x + box._x), Trunc(tile->_y + box._y), box._w,
-                             box._h}) == 0) {
-      return;
-    }
+    if (RectsOverlap(probe, tile->_colbox.PlacedAt(tile->_x, tile->_y)) == 0) return;
     const int code = tile->_col;
     if (result == 0 && code != ignore1 && code != ignore2 && code != ignore3 && code != ignore4) {
       result = code;

@@ -26,8 +26,8 @@ class Actor : public Obj {
   // Writes the animation table to "<name>_anim.ani" through the record writer.
   int ExportAnimations();
   virtual int Initialize();
-  // The actor's collision box at its place, moved by (dx, dy): left
-  // trunc(_x + box x) + dx, top trunc(_y + box y) + dy, the box's size.
+  // The actor's collision box at its place, moved by (dx, dy)
+  // (_boundary.PlacedAt(_x, _y, dx, dy)).
   PixelRect PlacedBox(int dx = 0, int dy = 0) const;
   // The collision code under the actor's box moved by (dx, dy): the first
   // overlapping tile code that is neither 0 nor one of the four ignored

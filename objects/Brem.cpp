@@ -66,15 +66,13 @@ void Fill(std::vector<int>& target, const std::vector<int>& values) {
 }
 
 AnimationPtr BuildAnimation(const AnimationRow& row) {
-  auto animation = std::make_shared<Animation>();
-  animation->_frames = row.frames;
+  auto animation =
+      CreateAnimation(row.frames, 0, std::vector<int>(static_cast<size_t>(row.frames) + 1), 0, row.delay);
   animation->DimOffsets();
-  animation->_imageindex.assign(static_cast<size_t>(row.frames) + 1, 0);
   Fill(animation->_imageindex, row.images);
   Fill(animation->_xoffset, row.xoffsets);
   Fill(animation->_yoffset, row.yoffsets);
   Fill(animation->_flipx, row.flipx);
-  animation->_animationspeed = row.delay;
   animation->_loop = row.loop;
   return animation;
 }
@@ -130,6 +128,31 @@ std::vector<BremPtr> CurrentHeroes() {
   return gCurrentState->_objects->All<actBrem>();
 }
 
+void SetHeroKeys(actBrem& hero, bool on) {
+  if (hero._input) hero._input->_active = on ? 1 : 0;
+}
+
+void SetHeroFrozen(actBrem& hero, bool frozen) {
+  hero._active = frozen ? 0 : 1;
+  SetHeroKeys(hero, !frozen);
+}
+
+void FreezeHeroes() {
+  for (const BremPtr& hero : CurrentHeroes()) SetHeroFrozen(*hero, true);
+}
+
+void ReleaseHeroes() {
+  for (const BremPtr& hero : CurrentHeroes()) SetHeroFrozen(*hero, false);
+}
+
+void PoseHero(actBrem& hero, int state, float x, float y, bool readsKeys) {
+  hero.Initialize();
+  hero._state = state;
+  hero._x = x;
+  hero._y = y;
+  SetHeroKeys(hero, readsKeys);
+}
+
 bool IsBlockingCode(int code) {
   return code == 1 || code == 3 || code == 4 || code == 17 || code == 256;
 }
@@ -137,6 +160,21 @@ bool IsBlockingCode(int code) {
 // --- called by the core (core/Links.h) ---
 
 void AddHeroAtStart(GameState& state) { state._objects->AddLast(CreateHeroAtStart()); }
+
+std::shared_ptr<actBrem> CreateHeroObject() { return std::make_shared<actBrem>(); }
+
+void PoseWalkingHero(actBrem& hero, float x, float y) { PoseHero(hero, kHeroWalk, x, y, false); }
+
+void KeepHeroWalkingDown(actBrem& hero) {
+  hero._state = kHeroWalk;
+  hero._dir = kDown;
+}
+
+void DrawHeroWalkingInPlace(actBrem& hero) {
+  const size_t shown = static_cast<size_t>(hero._state + hero._dir);
+  if (shown < hero._animation.size() && hero._animation[shown]) hero._animation[shown]->Update();
+  hero.Draw();
+}
 
 void SetHeroSlots(ObjectList& objects, int slotA, int slotB) {
   objects.ForEach<actBrem>([slotA, slotB](const std::shared_ptr<actBrem>& hero) {

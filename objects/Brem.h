@@ -106,6 +106,21 @@ int HeroNoOp();
 // without a current state).
 std::vector<BremPtr> CurrentHeroes();
 
+// Switches the hero's key reader on or off; while it is off the held-frame
+// counters keep their values.
+void SetHeroKeys(actBrem& hero, bool on);
+// A frozen hero is neither updated nor reads keys (_active and its key
+// reader's _active 0); a released one does both (1).
+void SetHeroFrozen(actBrem& hero, bool frozen);
+// SetHeroFrozen for every hero of the current state.
+void FreezeHeroes();
+void ReleaseHeroes();
+
+// Sets up a hero that a scene or the file select shows apart from play:
+// Initialize (which also makes it active), then `state` at (x, y), with its
+// key reader on or off.
+void PoseHero(actBrem& hero, int state, float x, float y, bool readsKeys);
+
 // The offset (dx, dy) of probe `code` at distance d; false for a code
 // outside 0 to 11.
 bool ProbeOffsetOf(int code, int d, int& dx, int& dy);

@@ -151,11 +151,8 @@ int actBrem::ColCheckItems() {
   const PixelRect hero = PlacedBox();
   room->_objects->ForEach<Pickup>([&](const PickupPtr& pickup) {
     if (pickup->_z != _z) return;
-    const CollisionBox& box = pickup->_boundary;  // the pickup's own box
-    if (RectsOverlap(hero, {Trunc(pickup->_x + box._x), Trunc(pickup->_y + box._y), box._w,
-                            box._h}) == 0) {
-      return;
-    }
+    // The pickup's own box.
+    if (RectsOverlap(hero, pickup->_boundary.PlacedAt(pickup->_x, pickup->_y)) == 0) return;
     Collect(*this, pickup->Collision());
   });
   return 0;

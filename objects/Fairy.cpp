@@ -13,12 +13,7 @@ constexpr int kFairyDelay = 16;
 }  // namespace
 
 AnimationPtr CreateFairyAnimation(int first) {
-  auto animation = std::make_shared<Animation>();
-  animation->_frames = 1;
-  animation->DimOffsets();
-  animation->_imageindex = {first, first + 1};
-  animation->_animationspeed = kFairyDelay;
-  return animation;
+  return CreateLoopingAnimation({first, first + 1}, kFairyDelay);
 }
 
 int objNPCFairy::LoadNPC() {

@@ -49,10 +49,7 @@ int objNPCFairy2::Update() {
 
   // The hero stands frozen and reads no keys until Tolvra's introduction
   // gives them back.
-  for (const BremPtr& hero : CurrentHeroes()) {
-    hero->_active = 0;
-    if (hero->_input) hero->_input->_active = 0;
-  }
+  FreezeHeroes();
   if (gDialogOpen == 0) {
     _z += 1.0f;
     _x -= 1.0f;

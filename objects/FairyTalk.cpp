@@ -1,10 +1,14 @@
 #include "objects/FairyTalk.h"
 
-int gFairyTalkCount = 0;
+#include "core/Links.h"
+
+ObjectValues gObjectValues;
 
 void CountFairyTalk(int& talkcount) {
   if (talkcount == 0) ++gFairyTalkCount;
   ++talkcount;
 }
 
-void ResetFairyTalkCount() { gFairyTalkCount = 0; }
+// --- called by the core (core/Links.h) ---
+
+void ResetObjectValues() { gObjectValues = ObjectValues{}; }

@@ -1,6 +1,5 @@
 #include "objects/Item.h"
 
-#include "core/Globals.h"
 #include "core/LayerImage.h"
 #include "core/Links.h"
 #include "core/ResourceManager.h"
@@ -20,7 +19,7 @@ int Item::DrawIcon(int x, int y) {
   const float fy = static_cast<float>(y);
   QueueLayerImage(_hudsprite, fx, fy, _ID, 2);
   if (_property != 0) {
-    QueueLayerImage(gResources->_sprites[kSprItemProperties], fx + 8.0f, fy, _property, 2);
+    QueueLayerImage(SpriteSheet(kSprItemProperties), fx + 8.0f, fy, _property, 2);
   }
   return 0;
 }

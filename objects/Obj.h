@@ -7,6 +7,7 @@
 #include "core/Animation.h"
 #include "core/CollisionBox.h"
 #include "core/Object.h"
+#include "core/Trunc.h"
 #include "platform/Image.h"
 
 class Obj : public Object, public std::enable_shared_from_this<Obj> {
@@ -43,6 +44,3 @@ class Obj : public Object, public std::enable_shared_from_this<Obj> {
 };
 
 using ObjPtr = std::shared_ptr<Obj>;
-
-// Truncation toward zero, the conversion every draw position and collision uses.
-inline int Trunc(float value) { return static_cast<int>(value); }

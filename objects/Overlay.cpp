@@ -21,11 +21,7 @@ int Overlay::Draw(int x, int y) {
 
 int OverlayGrass::Initialize() {
   _sprite = SpriteSheet(kSprInGrass);
-  _animation = std::make_shared<Animation>();
-  _animation->_frames = 1;
-  _animation->DimOffsets();
-  _animation->_imageindex = {0, 1};
-  _animation->_animationspeed = 6;
+  _animation = CreateLoopingAnimation({0, 1}, 6);
   _ymod = 8;
   _initialized = 1;
   return 0;

@@ -6,20 +6,34 @@
 #include "world/Map.h"
 #include "world/Room.h"
 
+namespace {
+
+// The first frame of each kind on the pickup sheet; a giant kind shows that
+// frame and the next.
+enum PickupFrame : int {
+  kHeartFrame = 0,
+  kGreenGlimmFrame = 1,
+  kRedGlimmFrame = 2,
+  kGiantRedGlimmFrames = 3,
+  kGiantHeartFrames = 5,
+};
+
+}  // namespace
+
 int pickHeart::Initialize() {
-  InitializeKind(0);
+  InitializeKind(kHeartFrame);
   return 0;
 }
 int pickHeart::Collision() { return CollectFromCurrentRoom(kPickupHeart); }
 
 int pickGreenGlimm::Initialize() {
-  InitializeKind(1);
+  InitializeKind(kGreenGlimmFrame);
   return 0;
 }
 int pickGreenGlimm::Collision() { return CollectFromCurrentRoom(kPickupGreenGlimm); }
 
 int pickRedGlimm::Initialize() {
-  InitializeKind(2);
+  InitializeKind(kRedGlimmFrame);
   return 0;
 }
 int pickRedGlimm::Collision() { return CollectFromCurrentRoom(kPickupRedGlimm); }
@@ -30,13 +44,13 @@ void GiantPickup::QueuePicture(float x, float y) {
 }
 
 int pickGiantRedGlimm::Initialize() {
-  InitializeKind(3);
+  InitializeKind(kGiantRedGlimmFrames);
   return 0;
 }
 int pickGiantRedGlimm::Collision() { return CollectFromCurrentRoom(kPickupGiantRedGlimm); }
 
 int pickGiantHeart::Initialize() {
-  InitializeKind(5);
+  InitializeKind(kGiantHeartFrames);
   return 0;
 }
 int pickGiantHeart::Collision() { return CollectFromCurrentRoom(kPickupGiantHeart); }

@@ -2,15 +2,16 @@
 
 #include "core/GameManager.h"
 #include "core/Globals.h"
+#include "core/Links.h"
 #include "scenes/IntroEventGameStart.h"
 #include "scenes/SceneState.h"
 
-BeginGameState::BeginGameState() : _event(std::make_shared<IntroEventGameStart>()) {}
+BeginGameState::BeginGameState() { _event = std::make_shared<IntroEventGameStart>(); }
 
 BeginGameState::~BeginGameState() = default;
 
 int BeginGameState::Update() {
-  switch (StepScene(*this, *_event)) {
+  switch (StepScene(*this)) {
     case SceneStep::kStepped:
       // The dialog box advances after the scene's step, also on the step
       // that has just started the game.
@@ -27,4 +28,6 @@ int BeginGameState::Update() {
 
 int BeginGameState::Draw() { return DrawSceneState(*this); }
 
-const Event* BeginGameState::RunningScene() const { return _event.get(); }
+// --- called by the core (core/Links.h) ---
+
+std::shared_ptr<State> CreateBeginGameState() { return std::make_shared<BeginGameState>(); }

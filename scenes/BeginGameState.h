@@ -1,12 +1,11 @@
-// The state of the awakening scene before play: runs the scene and the
-// dialog box after it; the scene itself starts the game at its frame 500.
+// The state of the awakening scene before play: runs the scene (an
+// IntroEventGameStart in _event) and the dialog box after it; the scene
+// itself starts the game at its frame 500.
 #pragma once
 
 #include <memory>
 
 #include "core/State.h"
-
-class IntroEventGameStart;
 
 class BeginGameState : public State {
  public:
@@ -16,7 +15,4 @@ class BeginGameState : public State {
 
   int Update() override;
   int Draw() override;
-  const Event* RunningScene() const override;
-
-  std::shared_ptr<IntroEventGameStart> _event;
 };

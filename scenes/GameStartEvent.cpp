@@ -13,24 +13,27 @@ constexpr int kEndFrame = 120;
 constexpr float kDropHeight = 256.0f;
 constexpr float kDropStep = 4.0f;
 
+// The landing ripple: a wave of amplitude 128 that falls by 1 a frame while
+// its phase turns back 12.5 degrees.
+constexpr Wave kLandingWave{.phase = 2281.0f, .amp = 128.0f, .angle = 6.0f, .phaseinterval = -12.5f,
+                            .timeinterval = 1.0f, .ampinterval = -1.0f, .angleinterval = -0.04f};
+// Past the time counter's maximum, so the counter stands still.
+constexpr float kLandingTime = 181.0f;
+
 }  // namespace
 
 int GameStartEvent::Initialize() {
+  // The dying-down preset (with its fade settings and the status bar drawn
+  // undistorted), then the landing's own wave over it, wrapping at the edges.
   gSinScreen->InitializePhaseIn();
+  gSinScreen->SetWave(kLandingWave);
+  gSinScreen->time = kLandingTime;
+  gSinScreen->fadeout = 0;
   gSinScreen->_wrap = 1;
   gSinScreen->active = 1;
-  gSinScreen->phase = 2281.0f;
-  gSinScreen->time = 181.0f;
-  gSinScreen->amp = 128.0f;
-  gSinScreen->angle = 6.0f;
-  gSinScreen->fadeout = 0;
-  gSinScreen->phaseinterval = -12.5f;
-  gSinScreen->timeinterval = 1.0f;
-  gSinScreen->ampinterval = -1.0f;
-  gSinScreen->angleinterval = -0.04f;
   for (const BremPtr& hero : CurrentHeroes()) {
     hero->_active = 1;
-    if (hero->_input) hero->_input->_active = 0;
+    SetHeroKeys(*hero, false);
     hero->_z = kDropHeight;
     hero->_state = kHeroSpin;
     hero->_dir = kDown;
@@ -50,9 +53,7 @@ int GameStartEvent::Timeline() {
     _complete = 1;
   }
   if (_complete == 1) {
-    for (const BremPtr& hero : CurrentHeroes()) {
-      if (hero->_input) hero->_input->_active = 1;
-    }
+    for (const BremPtr& hero : CurrentHeroes()) SetHeroKeys(*hero, true);
     return 0;
   }
   for (const BremPtr& hero : CurrentHeroes()) {

@@ -39,10 +39,7 @@ IntroEventGameStart::~IntroEventGameStart() = default;
 
 int IntroEventGameStart::Initialize() {
   if (_initialized == 1) return 0;
-  _brem->Initialize();
-  _brem->_state = kHeroFloat;
-  _brem->_x = 72.0f;
-  _brem->_y = -32.0f;
+  PoseHero(*_brem, kHeroFloat, 72.0f, -32.0f, true);
   _objIntroBremFloater->Initialize();
   // Regular up-and-down bobbing from the start, without the rising beginning.
   _objIntroBremFloater->_beginning = 0;

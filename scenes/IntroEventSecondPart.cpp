@@ -71,11 +71,7 @@ IntroEventSecondPart::~IntroEventSecondPart() {
 
 int IntroEventSecondPart::Initialize() {
   if (_initialized == 1) return 0;
-  _brem->Initialize();
-  _brem->_active = 1;
-  if (_brem->_input) _brem->_input->_active = 0;
-  _brem->_x = 72.0f;
-  _brem->_y = 104.0f;
+  PoseHero(*_brem, kHeroStand, 72.0f, 104.0f, false);
   _objOrvantisLeft->_x = 40.0f;
   _objOrvantisLeft->_y = 32.0f;
   _objOrvantisTop->_x = 72.0f;

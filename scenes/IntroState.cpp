@@ -1,5 +1,7 @@
 #include "scenes/IntroState.h"
 
+#include <utility>
+
 #include "core/Globals.h"
 #include "core/Links.h"
 #include "scenes/Event.h"
@@ -7,12 +9,14 @@
 #include "scenes/IntroStateSecondPart.h"
 #include "scenes/SceneState.h"
 
-IntroState::IntroState() : _event(std::make_shared<IntroEvent>()) {}
+IntroState::IntroState() : IntroState(std::make_shared<IntroEvent>()) {}
+
+IntroState::IntroState(std::shared_ptr<Event> scene) { _event = std::move(scene); }
 
 IntroState::~IntroState() = default;
 
 int IntroState::Update() {
-  if (StepScene(*this, *_event) != SceneStep::kComplete) return 0;
+  if (StepScene(*this) != SceneStep::kComplete) return 0;
   auto next = std::make_shared<IntroStateSecondPart>();
   gCurrentState = next;
   next->_active = 1;
@@ -21,8 +25,6 @@ int IntroState::Update() {
 }
 
 int IntroState::Draw() { return DrawSceneState(*this); }
-
-const Event* IntroState::RunningScene() const { return _event.get(); }
 
 // --- called by the core (core/Links.h) ---
 

@@ -1,13 +1,11 @@
-// The state of the first opening part: runs its scene and, when the scene
-// completes, makes the second part current and appends it to the list of
-// states.
+// The state of the first opening part: runs its scene (an IntroEvent in
+// _event) and, when the scene completes, makes the second part current and
+// appends it to the list of states.
 #pragma once
 
 #include <memory>
 
 #include "core/State.h"
-
-class IntroEvent;
 
 class IntroState : public State {
  public:
@@ -17,8 +15,9 @@ class IntroState : public State {
 
   int Update() override;
   int Draw() override;
-  const Event* RunningScene() const override;
 
-  // The scene this state runs. Hides State::_event, which stays empty.
-  std::shared_ptr<IntroEvent> _event;
+ protected:
+  // For the later opening parts built on this state: `scene` is the scene
+  // they run in _event.
+  explicit IntroState(std::shared_ptr<Event> scene);
 };

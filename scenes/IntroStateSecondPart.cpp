@@ -6,12 +6,12 @@
 #include "scenes/IntroStateThirdPart.h"
 #include "scenes/SceneState.h"
 
-IntroStateSecondPart::IntroStateSecondPart() : _event(std::make_shared<IntroEventSecondPart>()) {}
+IntroStateSecondPart::IntroStateSecondPart() : IntroState(std::make_shared<IntroEventSecondPart>()) {}
 
 IntroStateSecondPart::~IntroStateSecondPart() = default;
 
 int IntroStateSecondPart::Update() {
-  if (StepScene(*this, *_event) != SceneStep::kComplete) return 0;
+  if (StepScene(*this) != SceneStep::kComplete) return 0;
   auto next = std::make_shared<IntroStateThirdPart>();
   gCurrentState = next;
   next->_active = 1;
@@ -20,5 +20,3 @@ int IntroStateSecondPart::Update() {
 }
 
 int IntroStateSecondPart::Draw() { return DrawSceneState(*this); }
-
-const Event* IntroStateSecondPart::RunningScene() const { return _event.get(); }

@@ -1,13 +1,11 @@
-// The state of the second opening part. Built on IntroState, whose scene it
-// holds but never runs; when its own scene completes the title becomes
-// current and is appended to the list of states.
+// The state of the second opening part. Built on IntroState, with its own
+// scene (an IntroEventSecondPart in _event); when the scene completes the
+// title becomes current and is appended to the list of states.
 #pragma once
 
 #include <memory>
 
 #include "scenes/IntroState.h"
-
-class IntroEventSecondPart;
 
 class IntroStateSecondPart : public IntroState {
  public:
@@ -17,9 +15,4 @@ class IntroStateSecondPart : public IntroState {
 
   int Update() override;
   int Draw() override;
-  const Event* RunningScene() const override;
-
-  // The scene this state runs. Hides IntroState::_event, whose scene is
-  // created with the state but never runs.
-  std::shared_ptr<IntroEventSecondPart> _event;
 };

@@ -5,17 +5,15 @@
 #include "scenes/IntroEventThirdPart.h"
 #include "scenes/SceneState.h"
 
-IntroStateThirdPart::IntroStateThirdPart() : _event(std::make_shared<IntroEventThirdPart>()) {}
+IntroStateThirdPart::IntroStateThirdPart() : IntroState(std::make_shared<IntroEventThirdPart>()) {}
 
 IntroStateThirdPart::~IntroStateThirdPart() = default;
 
 int IntroStateThirdPart::Update() {
-  if (StepScene(*this, *_event) != SceneStep::kComplete) return 0;
+  if (StepScene(*this) != SceneStep::kComplete) return 0;
   // The opening starts again; the current map stays as it is.
   gCurrentState = std::make_shared<IntroState>();
   return 0;
 }
 
 int IntroStateThirdPart::Draw() { return DrawSceneState(*this); }
-
-const Event* IntroStateThirdPart::RunningScene() const { return _event.get(); }

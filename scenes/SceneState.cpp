@@ -5,8 +5,9 @@
 #include "core/State.h"
 #include "scenes/Event.h"
 
-SceneStep StepScene(State& state, Event& event) {
+SceneStep StepScene(State& state) {
   if (state._canupdate == 0) return SceneStep::kIdle;
+  Event& event = *state._event;
   event.Initialize();
   if (event._complete != 0) return SceneStep::kComplete;
   event.Update();

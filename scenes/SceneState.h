@@ -3,7 +3,6 @@
 #pragma once
 
 class State;
-class Event;
 
 enum class SceneStep {
   kIdle,      // the state may not update: nothing happened
@@ -11,9 +10,9 @@ enum class SceneStep {
   kComplete,  // the scene had completed: the state hands over
 };
 
-// The scene's Initialize (on every update) and, while it is not complete,
-// its Update.
-SceneStep StepScene(State& state, Event& event);
+// The Initialize of the state's scene (_event) on every update and, while the
+// scene is not complete, its Update.
+SceneStep StepScene(State& state);
 
 // The draw of a scene-running state: with the warp flag at 1 the capture
 // step (leaving the clear colour at magenta), then the three layers are

@@ -8,7 +8,7 @@
 #include "scenes/Event.h"
 
 void AppendSceneTrace(std::string& line) {
-  if (const Event* scene = gCurrentState->RunningScene()) {
+  if (const Event* scene = gCurrentState->_event.get()) {
     line += " scene=" + std::to_string(scene->_frame);
   }
 }

@@ -1,6 +1,6 @@
-// What the story characters and Tolvra's scenes share: freezing and
-// releasing the heroes of the current state, the strict touch test of a
-// hero's box against a rectangle and the story's sounds.
+// What the story characters and Tolvra's scenes share: the strict touch
+// test of a hero's box against a rectangle and the story's sounds. (Freezing
+// and releasing the heroes: FreezeHeroes and ReleaseHeroes, objects/Brem.h.)
 #pragma once
 
 #include <memory>
@@ -8,10 +8,6 @@
 
 class actBrem;
 class ObjectList;
-
-// _active and the key reader's _active of every hero := 0 (frozen) or 1.
-void FreezeStoryHeroes();
-void ReleaseStoryHeroes();
 
 // Whether the hero's box (its position plus the box offset, each truncated
 // toward zero, with the box's size) shares interior area with the rectangle.

@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "core/Globals.h"
+#include "core/Links.h"
 #include "platform/Keyboard.h"
 #include "platform/Sound.h"
 #include "scenes/Event.h"
 #include "scenes/IntroStateThirdPart.h"
 
-int gSkipToTitle = 0;
+SceneValues gSceneValues;
 
 void SkipToTitle(Event& part) {
   part._active = 0;
@@ -19,3 +20,7 @@ void SkipToTitle(Event& part) {
   gCurrentState = title;
   gSkipToTitle = 1;
 }
+
+// --- called by the core (core/Links.h) ---
+
+void ResetSceneValues() { gSceneValues = SceneValues{}; }

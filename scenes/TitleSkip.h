@@ -5,7 +5,16 @@
 
 class Event;
 
-extern int gSkipToTitle;
+// The game-wide values of the scenes, each with its start-of-program value;
+// ResetSceneValues (core/Links.h) puts them back by assigning a fresh
+// SceneValues.
+struct SceneValues {
+  int skipToTitle = 0;
+};
+
+extern SceneValues gSceneValues;
+
+inline int& gSkipToTitle = gSceneValues.skipToTitle;
 
 // Start leaves `part`, an opening scene, for the title: the scene stops
 // (_active := 0) with its music, all keys are flushed, and a new title state

@@ -24,10 +24,7 @@ objIntroTolvra2::~objIntroTolvra2() = default;
 
 int objIntroTolvra2::LoadNPC() {
   _sprite = SpriteSheet(kSprTolvra);
-  _surpriseanim->_frames = 1;
-  _surpriseanim->DimOffsets();
-  _surpriseanim->_imageindex = {0, 1};
-  _surpriseanim->_animationspeed = kMarkDelay;
+  _surpriseanim = CreateLoopingAnimation({0, 1}, kMarkDelay);
   _event->Initialize();
   _event->_x = _x;
   _event->_y = _y;

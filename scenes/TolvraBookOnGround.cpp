@@ -36,8 +36,7 @@ int objIntroTolvraBook2::Update() {
     // the hero reaches it before the box can stop him.
     for (const auto& hero : CurrentHeroes()) {
       if (HeroTouches(*hero, Trunc(_x), Trunc(_y), kTouchSize, kTouchSize)) {
-        hero->_active = 0;
-        if (hero->_input) hero->_input->_active = 0;
+        SetHeroFrozen(*hero, true);
         _mode = 1;
       }
     }

@@ -8,12 +8,12 @@
 #include "scenes/TolvraActor.h"
 #include "world/Map.h"
 
-TolvraDropBookState::TolvraDropBookState() : _event(std::make_shared<TolvraDropBookEvent>()) {}
+TolvraDropBookState::TolvraDropBookState() { _event = std::make_shared<TolvraDropBookEvent>(); }
 
 TolvraDropBookState::~TolvraDropBookState() = default;
 
 int TolvraDropBookState::Update() {
-  if (StepScene(*this, *_event) != SceneStep::kComplete) return 0;
+  if (StepScene(*this) != SceneStep::kComplete) return 0;
   // Each in-game state of the list becomes current in turn: the last one
   // (the newest game's, appended once more when the drop began) ends current.
   gStates->ForEach<GameState>(
@@ -23,5 +23,3 @@ int TolvraDropBookState::Update() {
 }
 
 int TolvraDropBookState::Draw() { return DrawSceneState(*this); }
-
-const Event* TolvraDropBookState::RunningScene() const { return _event.get(); }

@@ -5,6 +5,7 @@
 #include "core/State.h"
 #include "dialog/DialogSystem.h"
 #include "dialog/DialogValues.h"
+#include "objects/Brem.h"
 #include "scenes/StoryHeroes.h"
 #include "scenes/TolvraBook.h"
 #include "scenes/TolvraBookOnGround.h"
@@ -80,7 +81,7 @@ int TolvraIntroEvent::Timeline() {
     _frame = 30;
   } else if (f == 30) {
     if (gDialogOpen == 0) {
-      FreezeStoryHeroes();
+      FreezeHeroes();
       _timelinepaused = 0;
     }
   } else if (f == 40) {
@@ -150,7 +151,7 @@ int TolvraIntroEvent::Timeline() {
   } else if (f == 275) {
     if (gDialogOpen == 0) _timelinepaused = 0;
   } else if (f == 276) {
-    ReleaseStoryHeroes();
+    ReleaseHeroes();
   } else if (Between(f, 280, 290)) {
     _returnframe = 11;
   } else if (Between(f, 291, 301)) {

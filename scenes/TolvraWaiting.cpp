@@ -17,11 +17,7 @@ constexpr int kBlinkImage = 6;  // images 6 and 7 over image 0, in turn
 int objNPCIntroTolvra::LoadNPC() {
   _y -= kStandAbove;
   _sprite = SpriteSheet(kSprTolvra);
-  _animation = std::make_shared<Animation>();
-  _animation->_frames = 1;
-  _animation->DimOffsets();
-  _animation->_imageindex = {0, 0};
-  _animation->_animationspeed = kBlinkDelay;
+  _animation = CreateLoopingAnimation({0, 0}, kBlinkDelay);
   return 0;
 }
 

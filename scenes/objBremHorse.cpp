@@ -4,15 +4,11 @@
 #include "scenes/objSceneDraw.h"
 
 objBremHorse::objBremHorse()
-    : _image(SpriteSheet(kSprIntroBremHorse)), _animation(std::make_shared<Animation>()) {}
+    : _image(SpriteSheet(kSprIntroBremHorse)),
+      _animation(CreateLoopingAnimation({0, 1, 2, 3, 4}, 8)) {}
 
 int objBremHorse::Initialize() {
   if (_initialized == 1) return 0;
-  _animation->_frames = 4;
-  _animation->DimOffsets();
-  _animation->_imageindex = {0, 1, 2, 3, 4};
-  _animation->_animationspeed = 8;
-  _animation->_loop = 1;
   _initialized = 1;
   return 0;
 }

@@ -10,15 +10,11 @@ constexpr float kDrawY = 80.0f;
 }  // namespace
 
 objCastleBrem::objCastleBrem()
-    : _image(SpriteSheet(kSprIntroCastleBrem)), _animation(std::make_shared<Animation>()) {}
+    : _image(SpriteSheet(kSprIntroCastleBrem)),
+      _animation(CreateLoopingAnimation({0, 1, 2, 3, 4, 1}, 10)) {}
 
 int objCastleBrem::Initialize() {
   if (_initialized == 1) return 0;
-  _animation->_frames = 5;
-  _animation->DimOffsets();
-  _animation->_imageindex = {0, 1, 2, 3, 4, 1};
-  _animation->_animationspeed = 10;
-  _animation->_loop = 1;
   _initialized = 1;
   return 0;
 }

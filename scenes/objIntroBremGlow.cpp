@@ -4,14 +4,10 @@
 #include "core/ResourceManager.h"
 
 objIntroBremGlow::objIntroBremGlow()
-    : _sprite(SpriteSheet(kSprIntroGlow2)), _animation(std::make_shared<Animation>()) {}
+    : _sprite(SpriteSheet(kSprIntroGlow2)), _animation(CreateLoopingAnimation({0, 1, 2, 3}, 0)) {}
 
 int objIntroBremGlow::Initialize() {
   if (_initialized == 1) return 0;
-  _animation->_frames = 3;
-  _animation->DimOffsets();
-  _animation->_imageindex = {0, 1, 2, 3};
-  _animation->_animationspeed = 0;
   _initialized = 1;
   return 0;
 }

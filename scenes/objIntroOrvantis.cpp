@@ -10,19 +10,11 @@ constexpr int kGlowInset = 8;  // the 32 x 32 glow is centred on the 16 x 16 pie
 objIntroOrvantis::objIntroOrvantis()
     : _sprite(SpriteSheet(kSprOrvantis)),
       _glowsprite(SpriteSheet(kSprIntroGlow)),
-      _animation(std::make_shared<Animation>()),
-      _animation2(std::make_shared<Animation>()) {}
+      _animation(CreateLoopingAnimation({0, 1, 2, 3}, 5)),
+      _animation2(CreateLoopingAnimation({0, 2, 1, 2}, 1)) {}
 
 int objIntroOrvantis::Initialize() {
   if (_initialized == 1) return 0;
-  _animation->_frames = 3;
-  _animation->DimOffsets();
-  _animation->_imageindex = {0, 1, 2, 3};
-  _animation->_animationspeed = 5;
-  _animation2->_frames = 3;
-  _animation2->DimOffsets();
-  _animation2->_imageindex = {0, 2, 1, 2};
-  _animation2->_animationspeed = 1;
   _initialized = 1;
   return 0;
 }

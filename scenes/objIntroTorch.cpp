@@ -11,15 +11,11 @@ constexpr int kRows = 3;
 }  // namespace
 
 objIntroTorch::objIntroTorch()
-    : _image(SpriteSheet(kSprIntroTorch)), _animation(std::make_shared<Animation>()) {}
+    : _image(SpriteSheet(kSprIntroTorch)), _animation(CreateLoopingAnimation({0, 1, 2, 3}, 16)) {}
 
 int objIntroTorch::Initialize() {
   if (_initialized == 1) return 0;
   _y = kFirstRowY;
-  _animation->_frames = 3;
-  _animation->DimOffsets();
-  _animation->_imageindex = {0, 1, 2, 3};
-  _animation->_animationspeed = 16;
   _initialized = 1;
   return 0;
 }

@@ -12,10 +12,6 @@
 #include "world/RoomFiles.h"
 #include "world/WorldValues.h"
 
-int gWarpRequest = 0;
-int gWarpState = 0;
-int gTargetMap = 0;
-
 namespace {
 
 constexpr float kWarpLength = 164.0f;  // distortion frames of each half

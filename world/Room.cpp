@@ -1,5 +1,6 @@
 #include "world/Room.h"
 
+#include "core/Trunc.h"
 #include "objects/Obj.h"
 #include "world/MapWarp.h"
 #include "world/RoomFiles.h"
@@ -38,12 +39,12 @@ int Room::Initialize() {
 }
 
 void AdvanceTileAnimation() {
-  if (static_cast<int>(gTileAnimCounter) > 3) {
+  if (Trunc(gTileAnimCounter) > 3) {
     gTileAnimCounter = 0.0f;
     return;
   }
   gTileAnimCounter += gTileAnimStep;
-  if (static_cast<int>(gTileAnimCounter) == 4) gTileAnimCounter = 0.0f;
+  if (Trunc(gTileAnimCounter) == 4) gTileAnimCounter = 0.0f;
 }
 
 int Room::Draw() {

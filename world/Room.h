@@ -15,8 +15,10 @@ class Room : public Object {
   int AddTiles(int tileid, int x, int y, int col);
   // Sets the boundary (160 x 128, or 240 x 176 for a dungeon) and marks the room built.
   int Initialize();
-  // The per-frame drawing of the current room: tiles, the tile animation,
-  // its objects, the map-warp step and the room scroll step.
+  // The current room's frame, run from the in-game state's draw: queues the
+  // tiles; while no scroll runs, advances the tile animation and updates
+  // each object before queuing it (during a scroll the objects are only
+  // queued); then a step of the map warp and one of the room scroll.
   int Draw();
   // One frame of the room scroll; nothing unless a scroll runs.
   int Transition();

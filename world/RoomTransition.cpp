@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/Globals.h"
+#include "core/Links.h"
 #include "objects/Actor.h"
 #include "objects/Brem.h"
 #include "objects/NPC.h"
-#include "objects/Pickup.h"
 #include "platform/DebugLog.h"
 #include "world/Map.h"
 #include "world/WorldValues.h"
@@ -17,6 +17,7 @@ namespace {
 constexpr float kSidewaysDistance = 160.0f;
 constexpr float kVerticalDistance = 128.0f;
 constexpr float kRoomStep = 4.0f;
+constexpr int kStartDelayFrames = 8;  // still frames of a scroll before the rooms move
 
 enum class Axis { kX, kY };
 
@@ -83,7 +84,7 @@ int BeginRoomTransition(int target) {
     return 0;
   }
   DeactivateActors();
-  gStartDelay = 8;
+  gStartDelay = kStartDelayFrames;
   gTargetRoom = target;
   gCurrentMap->LoadRoom(target);
   gIncomingRoom = gCurrentMap->_rooms[static_cast<size_t>(target)];
@@ -155,7 +156,7 @@ int DrawTransitionRoom() {
 
 int EndRoomTransition() {
   if (Room* leaving = CurrentRoom()) {
-    for (const auto& pickup : leaving->_objects->All<Pickup>()) leaving->_objects->Remove(pickup);
+    RemovePickups(*leaving->_objects);
     leaving->_xoffset = 0.0f;
     leaving->_yoffset = 0.0f;
   }
@@ -172,6 +173,6 @@ int EndRoomTransition() {
   gScrollFlag = 0;
   gFirstFrameFlag = 0;
   gItemLock = 0;
-  gStartDelay = 8;
+  gStartDelay = kStartDelayFrames;
   return 0;
 }

@@ -2,11 +2,12 @@
 
 #include "core/Globals.h"
 #include "core/LayerImage.h"
+#include "core/Trunc.h"
 #include "platform/Graphics.h"
 #include "world/WorldValues.h"
 
 int TileFrame(int tileId, int imageIndex, float animationCounter) {
-  const int step = static_cast<int>(animationCounter);
+  const int step = Trunc(animationCounter);
   if (tileId == 253) return 220 + step;  // water, frames 220 to 223
   if (tileId == 13) return 236 + step;   // deep water, frames 236 to 239
   return imageIndex;
@@ -14,8 +15,8 @@ int TileFrame(int tileId, int imageIndex, float animationCounter) {
 
 int Tile::Draw(float xoff, float yoff) {
   const int frame = TileFrame(_tileid, _imageindex, gTileAnimCounter);
-  QueueLayerImage(gCurrentTileset, static_cast<float>(static_cast<int>(_x + xoff)),
-                  static_cast<float>(static_cast<int>(_y + yoff)), frame, 0);
+  QueueLayerImage(gCurrentTileset, static_cast<float>(Trunc(_x + xoff)),
+                  static_cast<float>(Trunc(_y + yoff)), frame, 0);
   DebugDraw();
   return 0;
 }

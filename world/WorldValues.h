@@ -1,21 +1,44 @@
 // Game-wide values of the world that the core does not hold: the room
-// scroll, the tile animation and the collision debug outlines. (The current
-// map, room number and tileset are in core/Globals.h.)
+// scroll, the map warp, the tile animation and the collision debug outlines.
+// (The current map, room number and tileset are in core/Globals.h.)
 #pragma once
 
 #include <memory>
 
 class Room;
 
-extern int gTargetRoom;                  // the room a scroll goes to; 0 when none runs
-extern std::shared_ptr<Room> gIncomingRoom;  // the room being scrolled in
-extern int gScrollFlag;                  // 1 while a room scroll runs
-extern int gFirstFrameFlag;              // 1 once the incoming room's start offset is set
-extern int gStartDelay;                  // still frames before the rooms move
-extern int gItemLock;                    // 1 while a scroll runs: no item use
-extern float gTileAnimCounter;           // 0.0 to below 4.0, picks the animated tiles' frames
-extern float gTileAnimStep;              // added to the counter once per drawn frame
-extern int gCollisionDebugDraw;          // 1 outlines the tiles' collision boxes; never set
+// The values, each with its start-of-program value; ResetWorldValues
+// (core/Links.h) puts them back by assigning a fresh WorldValues.
+struct WorldValues {
+  // The room a room scroll or a map warp goes to; the scroll sets it to 0
+  // when it ends.
+  int targetRoom = 0;
+  std::shared_ptr<Room> incomingRoom;  // the room being scrolled in
+  int scrollFlag = 0;                  // 1 while a room scroll runs
+  int firstFrameFlag = 0;              // 1 once the incoming room's start offset is set
+  int startDelay = 0;                  // still frames before the rooms move
+  int itemLock = 0;                    // 1 while a scroll runs: no item use
+  float tileAnimCounter = 0.0f;        // 0.0 to below 4.0, picks the animated tiles' frames
+  float tileAnimStep = 0.05f;          // added to the counter once per drawn frame
+  int collisionDebugDraw = 0;          // 1 outlines the tiles' collision boxes; never set
+  // The map warp (world/MapWarp.h).
+  int warpRequest = 0;  // 1 asks for a warp; cleared when it ends or is refused
+  int warpState = 0;    // 0 start, 1 leaving, 4 swap, 2 arriving, 3 finish
+  int targetMap = 0;    // map number of the destination
+};
 
-// Puts the values above back to their start-of-program values (for tests).
-void ResetWorldValues();
+extern WorldValues gWorldValues;
+
+// The names the game reads and writes the values by.
+inline int& gTargetRoom = gWorldValues.targetRoom;
+inline std::shared_ptr<Room>& gIncomingRoom = gWorldValues.incomingRoom;
+inline int& gScrollFlag = gWorldValues.scrollFlag;
+inline int& gFirstFrameFlag = gWorldValues.firstFrameFlag;
+inline int& gStartDelay = gWorldValues.startDelay;
+inline int& gItemLock = gWorldValues.itemLock;
+inline float& gTileAnimCounter = gWorldValues.tileAnimCounter;
+inline float& gTileAnimStep = gWorldValues.tileAnimStep;
+inline int& gCollisionDebugDraw = gWorldValues.collisionDebugDraw;
+inline int& gWarpRequest = gWorldValues.warpRequest;
+inline int& gWarpState = gWorldValues.warpState;
+inline int& gTargetMap = gWorldValues.targetMap;

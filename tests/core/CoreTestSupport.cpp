@@ -28,7 +28,6 @@ std::deque<std::vector<unsigned char>>& Store() {
 
 void StartHeadless(platform::HeadlessOptions options) {
   testsupport::StartUpValues();
-  gResourcesLoaded = 0;
   platform::SetBackend(platform::CreateHeadlessBackend(std::move(options)));
   platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");
   gImageManager = std::make_shared<ImageManager>();

@@ -130,4 +130,22 @@ TEST(Animation, CreateAnimationSetsItsArguments) {
   EXPECT_EQ(animation->_curframe, 0);
 }
 
+TEST(Animation, CreateLoopingAnimationShowsItsImagesInTurnWithZeroOffsets) {
+  const auto animation = CreateLoopingAnimation({7, 3, 5}, 1);
+  EXPECT_EQ(animation->_frames, 2);
+  EXPECT_EQ(animation->_startframe, 0);
+  EXPECT_EQ(animation->_reverseanim, 0);
+  EXPECT_EQ(animation->_loop, 1);
+  for (const std::vector<int>* values :
+       {&animation->_xoffset, &animation->_yoffset, &animation->_flipx, &animation->_flipy}) {
+    EXPECT_EQ(*values, std::vector<int>(3, 0));
+  }
+  std::vector<int> shown;
+  for (int i = 0; i < 7; ++i) {
+    shown.push_back(animation->GetFrame());
+    animation->Update();
+  }
+  EXPECT_EQ(shown, (std::vector<int>{7, 7, 3, 3, 5, 5, 7}));
+}
+
 }  // namespace

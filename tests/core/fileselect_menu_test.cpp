@@ -22,7 +22,6 @@ class FileSelectTest : public ::testing::Test {
   void SetUp() override {
     coretest::StartHeadless();
     platform::RegisterEmbeddedFiles();
-    ResetDialogValues();
     gResources = std::make_shared<ResourceManager>();
     gResources->LoadResources();
     platform::FlushKeys();
@@ -33,7 +32,6 @@ class FileSelectTest : public ::testing::Test {
   }
   void TearDown() override {
     platform::FlushKeys();
-    ResetDialogValues();
     ResetGameValues();
   }
 

@@ -40,7 +40,6 @@ class GameFlowTest : public ::testing::Test {
     platform::SetDebugLogSink({});
     std::filesystem::current_path(old_);
     ResetGameValues();
-    gResourcesLoaded = 0;
   }
 
   std::filesystem::path old_;

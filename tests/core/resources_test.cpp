@@ -25,7 +25,6 @@ class ResourcesTest : public ::testing::Test {
   void TearDown() override {
     platform::SetDebugLogSink({});
     ResetGameValues();
-    gResourcesLoaded = 0;
   }
   std::vector<std::string> log_;
 };

@@ -13,11 +13,16 @@
 #include "core/ImageManager.h"
 #include "core/ResourceManager.h"
 #include "core/State.h"
+#include "dialog/DialogValues.h"
+#include "effects/ScaleTwoX.h"
+#include "objects/FairyTalk.h"
 #include "platform/Display.h"
 #include "platform/Embedded.h"
 #include "platform/Fatal.h"
 #include "platform/Graphics.h"
 #include "platform/Startup.h"
+#include "scenes/TitleSkip.h"
+#include "world/WorldValues.h"
 
 namespace {
 
@@ -27,7 +32,6 @@ namespace {
 int RunStartUp(const std::string& missing, std::string& standardError, const std::string& broken = "") {
   coretest::StartHeadless();
   ResetGameValues();
-  gResourcesLoaded = 0;
   testing::internal::CaptureStderr();
   const int status = platform::RunProgram([&missing, &broken] {
     coretest::RegisterResourceFixtures();
@@ -64,7 +68,6 @@ TEST(StartUp, MissingSheetOrTilesetStopsTheProgram) {
   EXPECT_EQ(err.substr(err.size() - std::min(err.size(), fatal.size())), fatal) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
   ResetGameValues();
-  gResourcesLoaded = 0;
 }
 
 TEST(StartUp, LeavesTheSingletonsAndTheWindowReady) {
@@ -89,7 +92,62 @@ TEST(StartUp, LeavesTheSingletonsAndTheWindowReady) {
   EXPECT_FALSE(gCurrentTileset) << "taken before the tilesets were loaded";
   EXPECT_EQ(gAppTitle, "Varnholt");
   ResetGameValues();
-  gResourcesLoaded = 0;
+}
+
+// The one reset that start-up begins with reaches the values of every part:
+// each is moved off its start and must be back after it.
+TEST(StartUp, ResetGameValuesPutsTheValuesOfEveryPartBack) {
+  gEffects = 0;
+  gZoomX = gZoomY = 4;
+  gKeys.a = 0;
+  gMarkerFile = 1;
+  gAppTitle = "Varnholt (Zoomed 4x)";
+  gFade = 0.5f;
+  gStates->AddLast(std::make_shared<State>());
+  gResourcesLoaded = 1;
+  gCurrentRoom = 194;
+  gWarpFlag = 1;
+  gTargetRoom = 195;
+  gScrollFlag = 1;
+  gStartDelay = 8;
+  gTileAnimCounter = 2.0f;
+  gTileAnimStep = 1.0f;
+  gWarpRequest = 1;
+  gWarpState = 2;
+  gTargetMap = 3;
+  gMessageSpeed = 6;
+  gDialogOpen = 1;
+  gFairyTalkCount = 3;
+  gSkipToTitle = 1;
+  gSoftwareScaling = 1;
+
+  ResetGameValues();
+
+  EXPECT_EQ(gEffects, 1);
+  EXPECT_EQ(gZoomX, 1);
+  EXPECT_EQ(gZoomY, 1);
+  EXPECT_EQ(gKeys.a, 65);
+  EXPECT_EQ(gMarkerFile, 0);
+  EXPECT_EQ(gAppTitle, "Varnholt");
+  EXPECT_EQ(gFade, 0.0f);
+  ASSERT_TRUE(gStates);
+  EXPECT_EQ(gStates->Count(), 0);
+  EXPECT_EQ(gResourcesLoaded, 0);
+  EXPECT_EQ(gCurrentRoom, 0);
+  EXPECT_EQ(gWarpFlag, 0);
+  EXPECT_EQ(gTargetRoom, 0);
+  EXPECT_EQ(gScrollFlag, 0);
+  EXPECT_EQ(gStartDelay, 0);
+  EXPECT_EQ(gTileAnimCounter, 0.0f);
+  EXPECT_EQ(gTileAnimStep, 0.05f);
+  EXPECT_EQ(gWarpRequest, 0);
+  EXPECT_EQ(gWarpState, 0);
+  EXPECT_EQ(gTargetMap, 0);
+  EXPECT_EQ(gMessageSpeed, 3);
+  EXPECT_EQ(gDialogOpen, 0);
+  EXPECT_EQ(gFairyTalkCount, 0);
+  EXPECT_EQ(gSkipToTitle, 0);
+  EXPECT_EQ(gSoftwareScaling, 0);
 }
 
 }  // namespace

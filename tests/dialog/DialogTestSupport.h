@@ -38,7 +38,6 @@ class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::StartUpValues();
-    ResetDialogValues();
     gImageManager = std::make_shared<ImageManager>();
     gImageManager->Initialize();
     gCurrentState = std::make_shared<State>();
@@ -57,7 +56,6 @@ class DialogTest : public ::testing::Test {
   void TearDown() override {
     platform::SetDebugLogSink({});
     platform::FlushKeys();
-    ResetDialogValues();
     ResetGameValues();
   }
 

@@ -64,7 +64,6 @@ class PlayTest : public ::testing::Test {
   void TearDown() override {
     std::filesystem::current_path(old_);
     ResetGameValues();
-    gResourcesLoaded = 0;
   }
 
   void Keep(const platform::PixelBuffer& picture, const std::string& name) const {

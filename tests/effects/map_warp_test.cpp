@@ -30,7 +30,6 @@ class MapWarpTest : public worldtest::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    ResetWarp();
     platform::HeadlessOptions options;
     options.afterPresent = [this](int, const platform::PixelBuffer& picture) {
       last_ = picture.Copy();
@@ -56,11 +55,6 @@ class MapWarpTest : public worldtest::WorldTest {
     std::ofstream(folder_ / "Rooms" / "3" / "12.Bin", std::ios::binary)
         << worldtest::RecordBytes(worldtest::FullGrid(5, 0xFFFF));
   }
-  void TearDown() override {
-    ResetWarp();
-    WorldTest::TearDown();
-  }
-  static void ResetWarp() { gWarpRequest = gWarpState = gTargetMap = 0; }
 
   static void Request(int map, int room) {
     gTargetMap = map;

@@ -13,12 +13,8 @@ namespace {
 
 class ScaleTwoXTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    effectstest::StartHeadless();
-    gSoftwareScaling = 0;
-  }
+  void SetUp() override { effectstest::StartHeadless(); }
   void TearDown() override {
-    gSoftwareScaling = 0;
     platform::SetScale(1.0f, 1.0f);
     ResetGameValues();
   }

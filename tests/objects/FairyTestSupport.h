@@ -25,8 +25,6 @@ class FairyTest : public worldtest::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    ResetDialogValues();
-    ResetFairyTalkCount();
     gResources = std::make_shared<ResourceManager>();
     for (int index : {kSprShadow, kSprNPCfairy, kSprNPCfairy2}) {
       gResources->_sprites[static_cast<size_t>(index)] = Sheet(8);
@@ -34,11 +32,6 @@ class FairyTest : public worldtest::WorldTest {
     gDialog = std::make_shared<dialogsystem>();
     gCurrentRoom = 194;
     room_ = &BuildRoom(194, {});
-  }
-  void TearDown() override {
-    ResetFairyTalkCount();
-    ResetDialogValues();
-    WorldTest::TearDown();
   }
 
   // A character of type `type` at (x, y), in the current room's list.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Links.h"
 #include "objects/HeroTestSupport.h"
 #include "objects/NPC.h"
 #include "world/WorldValues.h"

@@ -8,34 +8,26 @@
 
 #include "core/Globals.h"
 #include "core/ImageManager.h"
-#include "platform/Backend.h"
-#include "platform/Display.h"
 #include "platform/Graphics.h"
 #include "platform/Keyboard.h"
 #include "scenes/IntroEvent.h"
 #include "scenes/IntroState.h"
 #include "scenes/IntroStateThirdPart.h"
+#include "scenes/SceneTestSupport.h"
 #include "scenes/TitleSkip.h"
 #include "scenes/objFader.h"
 #include "scenes/objLetterbox.h"
 #include "scenes/objMountainView.h"
-#include "support/StartUpValues.h"
 
 namespace {
 
-class FirstPartTest : public ::testing::Test {
+class FirstPartTest : public scenetest::SceneTest {
  protected:
   void SetUp() override {
-    testsupport::StartUpValues();
-    gSkipToTitle = 0;
-    platform::SetBackend(platform::CreateHeadlessBackend({}));
-    platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");
-    platform::FlushKeys();
-    gImageManager = std::make_shared<ImageManager>();
-    gImageManager->Initialize();
+    SceneTest::SetUp();
     state_ = std::make_shared<IntroState>();
     gCurrentState = state_;
-    scene_ = state_->_event;
+    scene_ = std::dynamic_pointer_cast<IntroEvent>(state_->_event);
     ASSERT_TRUE(scene_);
   }
 

@@ -12,32 +12,20 @@
 #include "core/ImageManager.h"
 #include "core/LayerImage.h"
 #include "core/State.h"
-#include "platform/Backend.h"
-#include "platform/Display.h"
 #include "platform/Graphics.h"
 #include "platform/Keyboard.h"
+#include "scenes/SceneTestSupport.h"
 #include "scenes/objCastlePanorama.h"
 #include "scenes/objFirstIntroLogo.h"
 #include "scenes/objIntroBremFallGlow.h"
 #include "scenes/objIntroBremFloater.h"
 #include "scenes/objStartButton.h"
 #include "scenes/objTreeBackdrop.h"
-#include "support/StartUpValues.h"
 
 namespace {
 
-class SceneObjectsTest : public ::testing::Test {
+class SceneObjectsTest : public scenetest::SceneTest {
  protected:
-  void SetUp() override {
-    testsupport::StartUpValues();
-    platform::SetBackend(platform::CreateHeadlessBackend({}));
-    platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");
-    platform::FlushKeys();
-    gImageManager = std::make_shared<ImageManager>();
-    gImageManager->Initialize();
-    gCurrentState = std::make_shared<State>();
-  }
-
   static std::vector<std::shared_ptr<LayerImage>> Layer(int layer) {
     return gImageManager->_layerlist[static_cast<size_t>(layer)]->All<LayerImage>();
   }

@@ -8,26 +8,16 @@
 #include "core/ImageManager.h"
 #include "core/State.h"
 #include "objects/Brem.h"
-#include "platform/Backend.h"
-#include "platform/Display.h"
 #include "platform/Keyboard.h"
 #include "scenes/IntroEventSecondPart.h"
+#include "scenes/SceneTestSupport.h"
 #include "scenes/objIntroOrvantis.h"
 #include "scenes/objSecondIntroBackdrop.h"
-#include "support/StartUpValues.h"
 
 namespace {
 
-class SecondPartTest : public ::testing::Test {
+class SecondPartTest : public scenetest::SceneTest {
  protected:
-  void SetUp() override {
-    platform::SetBackend(platform::CreateHeadlessBackend({}));
-    platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");
-    platform::FlushKeys();
-    gImageManager = std::make_shared<ImageManager>();
-    gImageManager->Initialize();
-    gCurrentState = std::make_shared<State>();
-  }
   // The scene's step of frames up to and including `last`.
   void RunThrough(int last) {
     while (scene_._frame <= last) {
@@ -36,7 +26,6 @@ class SecondPartTest : public ::testing::Test {
       gImageManager->Clear();
     }
   }
-  testsupport::StartedUp startedUp_;  // before the scene is built
   IntroEventSecondPart scene_;
 };
 

@@ -10,19 +10,19 @@
 #include "core/Globals.h"
 #include "core/ImageManager.h"
 #include "core/LayerImage.h"
-#include "platform/Backend.h"
-#include "platform/Display.h"
 #include "platform/Graphics.h"
+#include "scenes/BeginGameState.h"
 #include "scenes/Event.h"
 #include "scenes/IntroEvent.h"
+#include "scenes/IntroEventGameStart.h"
 #include "scenes/IntroEventSecondPart.h"
 #include "scenes/IntroEventThirdPart.h"
 #include "scenes/IntroState.h"
 #include "scenes/IntroStateSecondPart.h"
 #include "scenes/IntroStateThirdPart.h"
+#include "scenes/SceneTestSupport.h"
 #include "scenes/TolvraDropBookEvent.h"
 #include "scenes/TolvraDropBookState.h"
-#include "support/StartUpValues.h"
 
 namespace {
 
@@ -52,25 +52,29 @@ class Counting : public Base, public CountingScene {
   Event& Scene() override { return *this; }
 };
 
-class SceneStatesTest : public ::testing::Test {
+class SceneStatesTest : public scenetest::SceneTest {
  protected:
-  void SetUp() override {
-    testsupport::StartUpValues();
-    platform::SetBackend(platform::CreateHeadlessBackend({}));
-    platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");
-    gImageManager = std::make_shared<ImageManager>();
-    gImageManager->Initialize();
-  }
-  void TearDown() override { ResetGameValues(); }
-
-  // Puts a counting scene of the state's own scene type into its scene field.
-  template <class S>
-  static std::shared_ptr<CountingScene> Run(S& state) {
-    auto scene = std::make_shared<Counting<typename decltype(state._event)::element_type>>();
+  // Puts a counting scene into the state's scene field.
+  static std::shared_ptr<CountingScene> Run(State& state) {
+    auto scene = std::make_shared<Counting<Event>>();
     state._event = scene;
     return scene;
   }
 };
+
+// Each state runs its own scene in the one scene field, where the runner's
+// trace and the frame loop find it.
+TEST_F(SceneStatesTest, EachStateHoldsItsOwnSceneInItsSceneField) {
+  const std::shared_ptr<State> states[] = {
+      std::make_shared<IntroState>(), std::make_shared<IntroStateSecondPart>(),
+      std::make_shared<IntroStateThirdPart>(), std::make_shared<TolvraDropBookState>(),
+      std::make_shared<BeginGameState>()};
+  EXPECT_TRUE(std::dynamic_pointer_cast<IntroEvent>(states[0]->_event));
+  EXPECT_TRUE(std::dynamic_pointer_cast<IntroEventSecondPart>(states[1]->_event));
+  EXPECT_TRUE(std::dynamic_pointer_cast<IntroEventThirdPart>(states[2]->_event));
+  EXPECT_TRUE(std::dynamic_pointer_cast<TolvraDropBookEvent>(states[3]->_event));
+  EXPECT_TRUE(std::dynamic_pointer_cast<IntroEventGameStart>(states[4]->_event));
+}
 
 TEST_F(SceneStatesTest, TheOpeningStatesHandOverWhenTheirSceneCompletes) {
   struct Case {

@@ -23,7 +23,6 @@ class StoryTest : public herotest::HeroTest {
  protected:
   void SetUp() override {
     HeroTest::SetUp();
-    ResetDialogValues();
     BuildRoom(193, {});
     BuildRoom(194, {});
     gCurrentRoom = 193;
@@ -49,7 +48,6 @@ class StoryTest : public herotest::HeroTest {
 
   void TearDown() override {
     platform::SetDebugLogSink({});
-    ResetDialogValues();
     HeroTest::TearDown();
   }
 

@@ -2,6 +2,7 @@
 // music and the scroll to the room on the left once the dialog has closed.
 #include "scenes/StoryTrigger.h"
 
+#include "core/Links.h"
 #include "scenes/story_fixture.h"
 #include "world/WorldValues.h"
 

@@ -7,8 +7,6 @@
 
 #include "core/Globals.h"
 #include "core/ImageManager.h"
-#include "platform/Backend.h"
-#include "platform/Display.h"
 #include "platform/Embedded.h"
 #include "platform/Graphics.h"
 #include "platform/Keyboard.h"
@@ -16,29 +14,23 @@
 #include "scenes/IntroEventThirdPart.h"
 #include "scenes/IntroState.h"
 #include "scenes/IntroStateThirdPart.h"
+#include "scenes/SceneTestSupport.h"
 #include "scenes/TitleSkip.h"
 #include "scenes/objFader.h"
 #include "scenes/objFirstIntroLogo.h"
 #include "scenes/objStartButton.h"
 #include "scenes/objTreeBackdrop.h"
-#include "support/StartUpValues.h"
 
 namespace {
 
-class TitleSceneTest : public ::testing::Test {
+class TitleSceneTest : public scenetest::SceneTest {
  protected:
   void SetUp() override {
-    testsupport::StartUpValues();
-    gSkipToTitle = 0;
+    SceneTest::SetUp();
     platform::RegisterEmbeddedFiles();  // the music tracks
-    platform::SetBackend(platform::CreateHeadlessBackend({}));
-    platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");
-    platform::FlushKeys();
-    gImageManager = std::make_shared<ImageManager>();
-    gImageManager->Initialize();
     state_ = std::make_shared<IntroStateThirdPart>();
     gCurrentState = state_;
-    scene_ = state_->_event;
+    scene_ = std::dynamic_pointer_cast<IntroEventThirdPart>(state_->_event);
     ASSERT_TRUE(scene_);
   }
 
@@ -163,7 +155,7 @@ TEST_F(TitleSceneTest, StartBeforeTheLogoStandsRestartsTheTitlePastIt) {
   EXPECT_FALSE(platform::ChannelPlaying(scene_->_musicchannel));
 
   Pass();
-  const auto title = restarted->_event;
+  const auto title = std::dynamic_pointer_cast<IntroEventThirdPart>(restarted->_event);
   ASSERT_TRUE(title);
   EXPECT_EQ(gSkipToTitle, 0);
   EXPECT_EQ(title->_frame, 695);

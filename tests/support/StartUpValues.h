@@ -7,9 +7,10 @@
 
 namespace testsupport {
 
-// Every game value back to its start, then every singleton and manager that
-// start-up creates (without reading the settings, opening the display or
-// loading the resources). The parts of the game use these singletons without
+// Every game value of every part back to its start (ResetGameValues, as
+// start-up begins), then every singleton and manager that start-up creates
+// (without reading the settings, opening the display or loading the
+// resources). The parts of the game use these singletons without
 // testing for them.
 inline void StartUpValues() {
   ResetGameValues();

@@ -53,7 +53,6 @@ class WorldTest : public ::testing::Test, private testsupport::StartedUp {
   // them, and again with every SetUp.
   void SetUp() override {
     testsupport::StartUpValues();
-    ResetWorldValues();
     gImageManager = std::make_shared<ImageManager>();
     gImageManager->Initialize();
     gCurrentState = std::make_shared<State>();
@@ -72,7 +71,6 @@ class WorldTest : public ::testing::Test, private testsupport::StartedUp {
     platform::FlushKeys();
     std::filesystem::current_path(previous_);
     scratch_.reset();
-    ResetWorldValues();
     ResetGameValues();
   }
 

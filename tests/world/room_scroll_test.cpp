@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Links.h"
 #include "objects/Brem.h"
 #include "objects/NPC.h"
 #include "objects/Pickup.h"
