@@ -71,6 +71,7 @@ ChannelPtr Mixer::Play(const SoundPtr& sound, const ChannelPtr& channel) {
     target->sound = sound;
     target->position = 0.0;
     target->state = Channel::State::kPlaying;
+    if (target->number == 0) target->number = ++numbered_;
     if (!target->inTable) {
       target->inTable = true;
       table_.push_back(target);

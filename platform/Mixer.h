@@ -46,12 +46,10 @@ class Channel {
   float volume = 1.0f;
   float rate = 1.0f;
   bool inTable = false;  // held by the mixer's table of channels to mix
-  // Channels are numbered from 1 in the order they are made (for the
-  // runner's trace, which lists playing channels by number).
-  uint64_t number = ++made_;
-
- private:
-  static inline std::atomic<uint64_t> made_{0};
+  // Channels are numbered from 1 in the order they first play (for the
+  // runner's trace, which lists playing channels by number); 0 until then,
+  // so a channel allocated and never played takes no number.
+  uint64_t number = 0;
 };
 
 class Mixer {
@@ -103,6 +101,7 @@ class Mixer {
 
   std::mutex tableMutex_;
   std::vector<ChannelPtr> table_;
+  uint64_t numbered_ = 0;  // channels that have played (under the table mutex)
   std::atomic<bool> waitForDecoding_{false};
 };
 
