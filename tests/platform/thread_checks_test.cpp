@@ -37,10 +37,9 @@ class ThreadsafeDeathTests {
   std::string saved_;
 };
 
+// The checks are compiled into debug builds only (the sanitizer build is one).
+#ifndef NDEBUG
 TEST(ThreadChecksDeathTest, MainThreadCallsMadeOnAnotherThreadStopADebugBuild) {
-#ifdef NDEBUG
-  GTEST_SKIP() << "the checks are made in debug builds only";
-#else
   ThreadsafeDeathTests style;
   auto sound = std::make_shared<Sound>(1, 22050, false, std::vector<int16_t>(100, 0));
   ChannelPtr channel = AllocChannel();
@@ -73,8 +72,8 @@ TEST(ThreadChecksDeathTest, MainThreadCallsMadeOnAnotherThreadStopADebugBuild) {
     SCOPED_TRACE(name);
     EXPECT_DEATH(std::thread(call).join(), "main-thread-only");
   }
-#endif
 }
+#endif  // NDEBUG
 
 long RunningThreads() {
   return static_cast<long>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
