@@ -1,5 +1,5 @@
 // Shared by the sound tests that read the runner's `playing` field: runs
-// from a root folder of the test's own, key taps, the lengths of the
+// from a root folder of the test's own, the lengths of the
 // embedded sounds in passes, and the check that no channel but those a
 // table names plays at another volume or rate than 1.
 #pragma once
@@ -17,6 +17,7 @@
 #include "support/RunnerTrace.h"
 #include "support/ScratchFolder.h"
 #include "support/SoundFiles.h"
+#include "support/StoryKeys.h"
 
 namespace sound_runs {
 
@@ -32,28 +33,8 @@ inline runner_trace::Trace Play(const std::string& options, const std::string& k
   return runner_trace::PlayThrough(root.Path(), frames, keys, options);
 }
 
-inline std::string TapsOf(const std::string& key, const std::vector<int>& passes) {
-  std::string script;
-  for (int pass : passes) {
-    script += std::to_string(pass) + " " + key + " down\n" + std::to_string(pass + 1) + " " + key + " up\n";
-  }
-  return script;
-}
-
-// A new game through the story of the first rooms (4560 passes): the
-// fairies, dialog 10 at the left edge and Tolvra's music, her introduction
-// with the book drop, a try at the guarded right edge, the touch of the
-// book, and the opening again.
-inline std::string StoryKeys() {
-  return "130 RIGHT down\n180 RIGHT up\n183 UP down\n198 UP up\n" + TapsOf("A", {203, 492}) +
-         "500 DOWN down\n537 DOWN up\n" + TapsOf("A", {542, 800}) +
-         "808 UP down\n826 UP up\n830 LEFT down\n949 LEFT up\n" + TapsOf("A", {1089}) +
-         "1145 UP down\n1153 UP up\n1155 LEFT down\n1235 LEFT up\n1238 DOWN down\n"
-         "1285 DOWN up\n1288 LEFT down\n1305 LEFT up\n" +
-         TapsOf("A", {1310, 1679, 1685, 1994, 2314, 2720, 3110}) +
-         "3120 UP down\n3170 UP up\n3172 RIGHT down\n3280 RIGHT up\n" + TapsOf("A", {3600}) +
-         "3610 LEFT down\n3640 LEFT up\n3642 DOWN down\n3700 DOWN up\n" + TapsOf("A", {3925, 4256});
-}
+using story_keys::StoryKeys;
+using story_keys::TapsOf;
 
 inline std::string Field(const runner_trace::Trace& trace, size_t pass, const std::string& key) {
   if (pass >= trace.size()) return "";
