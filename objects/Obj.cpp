@@ -43,12 +43,12 @@ int Obj::DrawOffset(float xoff, float yoff) {
 int Obj::Update() { return 0; }
 
 int Obj::ConvToPointer() {
-  if (_handle == 0) {
+  if (handle_ == 0) {
     static int next = 0;
-    _handle = ++next;
-    if (auto self = weak_from_this().lock()) Handles()[_handle] = self;
+    handle_ = ++next;
+    if (auto self = weak_from_this().lock()) Handles()[handle_] = self;
   }
-  return _handle;
+  return handle_;
 }
 
 // --- called by the core (core/Links.h) ---

@@ -40,7 +40,7 @@ class Obj : public Object, public std::enable_shared_from_this<Obj> {
   void QueueShadow(float x, float y, int layer);
 
  private:
-  int _handle = 0;
+  int handle_ = 0;
 };
 
 using ObjPtr = std::shared_ptr<Obj>;
