@@ -1,6 +1,7 @@
 // The file select: the two menus under the keys, the message speed chosen,
 // the menu sounds not restarted while they play, the white fade-out and the
 // hand-over to the game-start state.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/ResourceManager.h"
 #include "dialog/DialogValues.h"
 #include "platform/Embedded.h"
+#include "platform/Graphics.h"
 #include "platform/Keyboard.h"
 #include "platform/Sound.h"
 
@@ -43,6 +45,15 @@ class FileSelectTest : public ::testing::Test {
   static void Tap(int key) {
     platform::OnKeyEvent(key, true, false);
     platform::OnKeyEvent(key, false, false);
+  }
+  // The menu drawn alone into a cleared picture: R, G, B of its pixel at
+  // (2, 2), on the backdrop away from the hero and the speed panel.
+  std::vector<int> DrawnPixel() {
+    platform::Cls();
+    menu_->Draw();
+    const uint32_t pixel = platform::BackBuffer().ReadPixel(2, 2);
+    return {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
+            static_cast<int>(pixel & 0xFF)};
   }
 
   std::shared_ptr<FileSelectState> menu_;
@@ -121,6 +132,7 @@ TEST_F(FileSelectTest, BGoesBackAndTheCursorStartsAgainInTheMiddle) {
 TEST_F(FileSelectTest, TheTitlesWhiteClearsAndTheConfirmFadesOutOverTwentyFrames) {
   Frame();
   EXPECT_FLOAT_EQ(gFade, 0.75f);
+  const std::vector<int> backdrop = DrawnPixel();  // the cover at alpha 0
   for (int i = 0; i < 4; ++i) Frame();
   EXPECT_FLOAT_EQ(gFade, -0.25f);  // keeps falling
   Frame({gKeys.a});
@@ -133,6 +145,11 @@ TEST_F(FileSelectTest, TheTitlesWhiteClearsAndTheConfirmFadesOutOverTwentyFrames
   }
   EXPECT_NEAR(menu_->_fadeoutvalue, 0.95f, 1e-5f);
   EXPECT_EQ(gFade, 0.0f);  // the fade amount stands still while fading out
+  // The cover is (248, 248, 248) at that alpha over the backdrop.
+  const std::vector<int> covered = DrawnPixel();
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(covered[i], 248 * 0.95 + backdrop[i] * 0.05, 1.0) << "channel " << i << " over " << backdrop[i];
+  }
   Frame();
   ASSERT_NE(gCurrentState, menu_);
   EXPECT_EQ(gCurrentState->ClassName(), "BeginGameState");

@@ -13,6 +13,8 @@
 #include "core/ImageManager.h"
 #include "core/Links.h"
 #include "core/ResourceManager.h"
+#include "objects/Brem.h"
+#include "objects/HeroStatus.h"
 #include "platform/DebugLog.h"
 #include "platform/Embedded.h"
 #include "platform/Graphics.h"
@@ -99,6 +101,29 @@ TEST_F(GameFlowTest, BeginGameAppendsAnInGameStateEachTime) {
   EXPECT_EQ(gStates->Count(), 2);
   EXPECT_NE(gCurrentState, first);
   EXPECT_EQ(gStates->First<GameState>(), first);
+}
+
+// The item slots are set before they are copied to the hero: with the
+// marker file the sword (1) and the currency-rain item (12), else nothing.
+TEST_F(GameFlowTest, BeginGameGivesTheHeroTheSlotsTheMarkerFileSets) {
+  struct Case {
+    int marker;
+    int slotA;
+    int slotB;
+  } cases[] = {{1, 1, 12}, {0, 0, 0}};
+  GameManager manager;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "marker " << c.marker);
+    gMarkerFile = c.marker;
+    manager.BeginGame();
+    const auto game = std::dynamic_pointer_cast<GameState>(gCurrentState);
+    ASSERT_TRUE(game);
+    EXPECT_EQ((std::vector<int>{game->_herostatus->_inventory[0], game->_herostatus->_inventory[1]}),
+              (std::vector<int>{c.slotA, c.slotB}));
+    const auto hero = game->_objects->First<actBrem>();
+    ASSERT_TRUE(hero);
+    EXPECT_EQ((std::vector<int>{hero->_Abuttonslot, hero->_Bbuttonslot}), (std::vector<int>{c.slotA, c.slotB}));
+  }
 }
 
 TEST(EndGame, StopsTheLoopAfterThePass) {

@@ -144,7 +144,7 @@ TEST_F(DialogBoxTest, HoldingAGivesAStepEverySecondFrame) {
 
 TEST_F(DialogBoxTest, OnlyAPressAfterTheWaitBeganClosesTheBox) {
   const BremPtr hero = AddHero(40.0f);
-  SetText(10, "ab");
+  SetText(10, "ab[L]cd");  // closed on its second display line
   gDialog->ActivateDialog(10, 24);
   Frame();
   Press(gKeys.a);  // pressed while typing and held through the end
@@ -159,6 +159,8 @@ TEST_F(DialogBoxTest, OnlyAPressAfterTheWaitBeganClosesTheBox) {
   EXPECT_EQ(hero->_active, 1);
   EXPECT_TRUE(gDialog->_inputstring.empty());
   EXPECT_EQ(gDialog->_waitingonuser, 0);
+  EXPECT_EQ(gDialog->_curline, 0);
+  EXPECT_EQ(gDialog->_curpos, 0);
   EXPECT_EQ(gDialog->_stringID, 10);
   EXPECT_EQ(gDialog->_dialogypos, 96);
   EXPECT_EQ(platform::KeyHit(gKeys.a), 0) << "the closing press is flushed";
@@ -178,6 +180,11 @@ TEST_F(DialogBoxTest, OnlyAPressAfterTheWaitBeganClosesTheBox) {
     ++frames;
   }
   EXPECT_EQ(frames, (3 - count % 3) % 3 + 1);
+  // It starts again on its first display line, in the lower line, with the
+  // upper line empty.
+  Frame();
+  EXPECT_EQ(Row(96 + 22), "a");
+  EXPECT_EQ(Row(96 + 6), "");
 }
 
 TEST_F(DialogBoxTest, TooManyLinesShowsTheFirstAndWaits) {
