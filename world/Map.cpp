@@ -5,10 +5,10 @@
 #include "core/Globals.h"
 #include "core/Links.h"
 #include "core/ResourceManager.h"
-#include "objects/NPC.h"
 #include "platform/DebugLog.h"
 #include "platform/Fatal.h"
 #include "platform/Stream.h"
+#include "scenes/CreateNPC.h"
 
 int Map::Initialize() {
   gCurrentTileset = gResources->_tiles[0];
