@@ -40,7 +40,3 @@ using NPCPtr = std::shared_ptr<objNPC>;
 // The y every character passes when it opens a dialog; the dialog box then
 // chooses its place by the heroes' position itself.
 constexpr int kCharacterDialogY = 24;
-
-// The character for a type code of the room object files, placed at (x, y)
-// and initialized.
-NPCPtr CreateNPC(int type, int x, int y);

@@ -166,23 +166,28 @@ constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 
 // Opens a disk file. Writing needs a file whose permission bits allow it:
 // the superuser would otherwise write over (or truncate) a read-only file.
-// On failure, *why (when given) says why.
-std::FILE* OpenDiskFile(const std::string& path, StreamMode mode, std::string* why = nullptr) {
-  auto fail = [why](std::string reason) -> std::FILE* {
-    if (why) *why = std::move(reason);
+// On failure, *failure (when given) says why.
+std::FILE* OpenDiskFile(const std::string& path, StreamMode mode, OpenFailure* failure = nullptr) {
+  auto fail = [failure, &path](int error, std::string reason = {}) -> std::FILE* {
+    if (failure) {
+      // A link that leads nowhere stands there: only nothing at all is missing.
+      struct stat link;
+      failure->missing = error == ENOENT && lstat(path.c_str(), &link) != 0 && errno == ENOENT;
+      failure->why = reason.empty() ? std::strerror(error) : std::move(reason);
+    }
     return nullptr;
   };
   struct stat info;
   const bool exists = stat(path.c_str(), &info) == 0;
   const int statError = errno;
-  if (exists && S_ISDIR(info.st_mode)) return fail(std::strerror(EISDIR));
-  if (exists && !S_ISREG(info.st_mode)) return fail("not a regular file");
-  if (mode != StreamMode::kRead && exists && !(info.st_mode & kAnyWrite)) return fail(std::strerror(EACCES));
-  if (mode == StreamMode::kReadWrite && !exists) return fail(std::strerror(statError));
-  if (mode == StreamMode::kReadWrite && !(info.st_mode & kAnyRead)) return fail(std::strerror(EACCES));
+  if (exists && S_ISDIR(info.st_mode)) return fail(EISDIR);
+  if (exists && !S_ISREG(info.st_mode)) return fail(0, "not a regular file");
+  if (mode != StreamMode::kRead && exists && !(info.st_mode & kAnyWrite)) return fail(EACCES);
+  if (mode == StreamMode::kReadWrite && !exists) return fail(statError);
+  if (mode == StreamMode::kReadWrite && !(info.st_mode & kAnyRead)) return fail(EACCES);
   const char* fopenMode = mode == StreamMode::kRead ? "rb" : mode == StreamMode::kWrite ? "wb" : "r+b";
   std::FILE* file = std::fopen(path.c_str(), fopenMode);
-  if (!file) return fail(std::strerror(errno));
+  if (!file) return fail(errno);
   return file;
 }
 
@@ -232,22 +237,30 @@ std::string HostPath(const std::string& location) {
   return path;
 }
 
-StreamPtr OpenStream(const std::string& location, StreamMode mode, std::string* why) {
-  auto fail = [why](const char* reason) -> StreamPtr {
-    if (why) *why = reason;
+StreamPtr OpenStream(const std::string& location, StreamMode mode, OpenFailure& failure) {
+  auto fail = [&failure](bool missing, const char* reason) -> StreamPtr {
+    failure.missing = missing;
+    failure.why = reason;
     return nullptr;
   };
   size_t sep = location.find("::");
   if (sep != std::string::npos && EqualsIgnoreCase(std::string_view(location).substr(0, sep), "incbin")) {
-    if (mode != StreamMode::kRead) return fail("embedded files open for reading only");
+    if (mode != StreamMode::kRead) return fail(false, "embedded files open for reading only");
     const EmbeddedFile* file = FindEmbeddedFile(std::string_view(location).substr(sep + 2));
-    if (!file) return fail("no embedded file of that name");
+    if (!file) return fail(true, "no embedded file of that name");
     return std::make_unique<MemoryStream>(file->data, file->size);
   }
-  if (location.empty()) return fail("no name");
-  std::FILE* file = OpenDiskFile(HostPath(location), mode, why);
+  if (location.empty()) return fail(true, "no name");
+  std::FILE* file = OpenDiskFile(HostPath(location), mode, &failure);
   if (!file) return nullptr;
   return std::make_unique<FileStream>(file, mode != StreamMode::kWrite, mode != StreamMode::kRead);
+}
+
+StreamPtr OpenStream(const std::string& location, StreamMode mode, std::string* why) {
+  OpenFailure failure;
+  StreamPtr stream = OpenStream(location, mode, failure);
+  if (!stream && why) *why = std::move(failure.why);
+  return stream;
 }
 
 bool CreateEmptyFile(const std::string& path) {

@@ -48,8 +48,19 @@ using StreamPtr = std::unique_ptr<Stream>;
 // nullptr when the location cannot be opened in that mode, with the reason
 // in *why when given ("No such file or directory"). Embedded files open for
 // reading only. kWrite creates or truncates; kReadWrite needs an existing
-// file that can be both read and written.
+// file that can be both read and written. Only regular files are opened: a
+// folder or a pipe in their place is refused without waiting on it.
 StreamPtr OpenStream(const std::string& location, StreamMode mode, std::string* why = nullptr);
+
+// Why OpenStream could not open a location.
+struct OpenFailure {
+  // Nothing stands there: no disk file (nor a link) of that name, no embedded file of that name.
+  bool missing = false;
+  std::string why;       // the reason, as OpenStream's *why gives it
+};
+// OpenStream that also tells a missing file from one that stands there and
+// cannot be opened (a folder, a pipe, a file without permission, a loop of links).
+StreamPtr OpenStream(const std::string& location, StreamMode mode, OpenFailure& failure);
 
 // Creates (or truncates to) an empty disk file. False on failure.
 bool CreateEmptyFile(const std::string& path);

@@ -5,10 +5,10 @@
 #include "core/Globals.h"
 #include "core/Links.h"
 #include "core/ResourceManager.h"
-#include "objects/NPC.h"
 #include "platform/DebugLog.h"
 #include "platform/Fatal.h"
 #include "platform/Stream.h"
+#include "scenes/CreateNPC.h"
 
 int Map::Initialize() {
   gCurrentTileset = gResources->_tiles[0];
@@ -81,8 +81,17 @@ int Map::oreCreateObjects(int room, int lastcol, int lastrow, int xoff, int yoff
   if (target == nullptr) return 0;
   const std::string name = RoomObjectFileName(_mapid, room);
   platform::DebugLog("Loading Room: " + name);
-  platform::StreamPtr file = platform::OpenStream(name, platform::StreamMode::kRead);
-  if (!file) return 0;
+  platform::OpenFailure failure;
+  platform::StreamPtr file = platform::OpenStream(name, platform::StreamMode::kRead, failure);
+  if (!file) {
+    // A room without an object file is a room without characters; one that
+    // stands there and cannot be read loses them too, and says so.
+    if (!failure.missing) {
+      platform::LogLoadFailure(name + ": cannot be opened (" + failure.why + "); room " + std::to_string(room) +
+                               " is built without its characters");
+    }
+    return 0;
+  }
 
   platform::DebugLog("Beginning Room Object Dump");
   for (int r = 0; r <= lastrow; ++r) {

@@ -208,7 +208,7 @@ void ExpectUpToDate(const std::string& tool, const std::string& arguments, const
     SCOPED_TRACE(entry.path().filename().string());
     const fs::path fresh = out / entry.path().filename();
     ASSERT_TRUE(fs::exists(fresh)) << "no source for this file";
-    EXPECT_TRUE(ReadBytes(entry.path()) == ReadBytes(fresh)) << "out of date: run the regen target";
+    EXPECT_TRUE(ReadBytes(entry.path()) == ReadBytes(fresh)) << "out of date: run cmake --build build --target regen-assets";
     ++compared;
   }
   for (const auto& entry : fs::directory_iterator(out)) {

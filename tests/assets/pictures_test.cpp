@@ -152,7 +152,7 @@ TEST(Pictures, SpriteSourcesGiveTheCommittedPictures) {
     made.insert(name);
     // Pixels, not bytes: another zlib may pack the same picture differently.
     EXPECT_TRUE(SamePixels(entry.path(), kGraphics / name))
-        << name << " differs from its source: run varnholt-pixelart art/sprites assets/graphics";
+        << name << " differs from its source: run cmake --build build --target regen-assets";
   }
   EXPECT_EQ(made, kSpritePictures);
 }

@@ -279,7 +279,7 @@ TEST(Rooms, CommittedFilesAreTheCompiledSource) {
   for (const auto& entry : fs::directory_iterator(out)) {
     const fs::path committed = kRoomDir / entry.path().filename();
     EXPECT_EQ(ReadBytes(entry.path()), ReadBytes(committed))
-        << committed << " is out of date: run roomc rooms/map2.txt rooms/Rooms/2";
+        << committed << " is out of date: run cmake --build build --target regen-assets";
     ++compared;
   }
   EXPECT_EQ(compared, std::distance(fs::directory_iterator(kRoomDir), fs::directory_iterator()));

@@ -63,7 +63,7 @@ TEST_F(ScenePictures, CommittedFilesAreWhatTheSourcesGive) {
   for (const std::string& name : kPictures) {
     ASSERT_TRUE(fs::exists(out_ / name)) << name << " was not generated";
     EXPECT_TRUE(SamePixels(out_ / name, kGraphics / name))
-        << name << " differs from its sources; regenerate with scenegen art/scenes assets/graphics";
+        << name << " differs from its sources: run cmake --build build --target regen-assets";
   }
 }
 

@@ -11,6 +11,7 @@
 #include "objects/FairyTalk.h"
 #include "objects/NPC.h"
 #include "platform/Image.h"
+#include "scenes/CreateNPC.h"
 #include "world/WorldTestSupport.h"
 
 namespace fairytest {

@@ -9,6 +9,7 @@
 #include "objects/Actor.h"
 #include "objects/NPC.h"
 #include "platform/Graphics.h"
+#include "scenes/CreateNPC.h"
 #include "world/WorldTestSupport.h"
 
 namespace {

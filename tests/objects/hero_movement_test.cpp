@@ -8,6 +8,7 @@
 #include "core/Links.h"
 #include "objects/HeroTestSupport.h"
 #include "objects/NPC.h"
+#include "scenes/CreateNPC.h"
 #include "world/WorldValues.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "objects/Brem.h"
 #include "objects/NPC.h"
+#include "scenes/CreateNPC.h"
 #include "world/WorldTestSupport.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "objects/NPC.h"
 #include "objects/Pickup.h"
 #include "platform/DebugLog.h"
+#include "scenes/CreateNPC.h"
 #include "world/RoomTransition.h"
 #include "world/WorldTestSupport.h"
 

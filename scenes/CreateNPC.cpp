@@ -1,6 +1,7 @@
+#include "scenes/CreateNPC.h"
+
 #include "objects/Fairy.h"
 #include "objects/Fairy2.h"
-#include "objects/NPC.h"
 #include "scenes/StoryTrigger.h"
 #include "scenes/TolvraWaiting.h"
 
