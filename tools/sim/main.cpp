@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
   bool shotFailed = false;
   headless.afterPresent = [&](int pass, const platform::PixelBuffer& picture) {
     if (options.trace) {
-      std::string line = sim::TraceLine(pass, options.pictureHash ? &picture : nullptr) + "\n";
+      std::string line = sim::TraceLine(pass, sim::HashesPicture(options, pass) ? &picture : nullptr) + "\n";
       std::fwrite(line.data(), 1, line.size(), stdout);
       std::fflush(stdout);
     }
