@@ -10,6 +10,7 @@
 // change of those pictures is recorded again with scripts/record-pictures.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,8 @@ const picture_files::PictureFile& FramePicturesFile() {
         {}};
     for (const PictureRun& run : Runs()) {
       for (int zoom = 1; zoom <= kZooms; ++zoom) {
-        f.recordings.push_back({run.args, run.keys, zoom, {{run.name + " at zoom " + std::to_string(zoom), run.passes}}});
+        const std::string title = run.name + " at zoom " + std::to_string(zoom);
+        f.recordings.push_back({run.args, run.keys, zoom, {{title, run.passes}}});
       }
     }
     return f;
@@ -74,6 +76,9 @@ struct Case {
   size_t run;
   int zoom;
 };
+
+// How a case shows in test listings (in place of its bytes).
+void PrintTo(const Case& c, std::ostream* out) { *out << Runs()[c.run].name << " at zoom " << c.zoom; }
 
 class FramePicturesTest : public ::testing::TestWithParam<Case> {};
 

@@ -31,9 +31,9 @@ const picture_files::PictureFile& GameStartFile() {
       {{"",
         effectstest::GameStartKeys(),
         3,
-        {{"the awakening (BeginGameState): the descent, the bobbing, dialog 8 and the fall, from its first pass to "
-          "the first pass of play",
-          PassesFromTo(250, 1268)},
+        // The descent and the bobbing, dialog 8 (611 to 1128) and the fall.
+        {{"the awakening (BeginGameState), from its first pass to the first pass of play", PassesFromTo(250, 1268)},
+         // The spinning drop (to 1332), the standing hero, the ripple's end.
          {"Brem's drop into room 194 with the landing ripple, to the first steady picture",
           PassesFromTo(1269, 1389)}}}}};
   return file;
@@ -50,16 +50,17 @@ const picture_files::PictureFile& StoryFile() {
         3,
         {{"a new game: Brem's drop into room 194 with the landing ripple, to the first steady picture",
           PassesFromTo(0, 120)},
-         {"Tolvra's introduction: the surprise, dialog 16, the jump, the walks and the book's throw, from her scene's "
-          "first frame to the hand-over at its frame 213",
+         // The surprise mark, dialog 16 (2112 to 2314), the jump, the walks, the
+         // hop and the book's throw under the rising white.
+         {"Tolvra's introduction, from her scene's first frame to the hand-over at its frame 213",
           PassesFromTo(2092, 2496)},
-         {"the book drop (TolvraDropBookState): the picture sliding in under the white, the wait for A, the white",
-          PassesFromTo(2497, 2739)},
-         {"the return to play: the white fading away, her hop, dialog 15, to the hero's release at her scene's frame "
-          "276",
-          PassesFromTo(2740, 3111)},
-         {"the book touch: the white flash, dialogs 19 and 20, up to the first pass of the opening again",
-          PassesFromTo(3655, 4256)}}}}};
+         // The picture sliding in under the fading white, the wait for A (2719
+         // to 2720), the white rising.
+         {"the book drop (TolvraDropBookState)", PassesFromTo(2497, 2739)},
+         // The white fading away, her hop, dialog 15 (2800 to 3110).
+         {"the return to play, to the hero's release at her scene's frame 276", PassesFromTo(2740, 3111)},
+         // The white flash, dialogs 19 and 20, the opening's first picture.
+         {"the book touch, up to the first pass of the opening again", PassesFromTo(3655, 4256)}}}}};
   return file;
 }
 
