@@ -226,8 +226,8 @@ inline runner_trace::Trace HoldOrRecord(const PictureFile& file, size_t which) {
                     << "; record them with scripts/record-pictures";
     }
     if (wrongHere > 0) {
-      counts += "\n  " + section.title + ": " + std::to_string(wrongHere) + " passes, the first " +
-                std::to_string(firstWrong);
+      counts += "\n  " + section.title + ": " + std::to_string(wrongHere) + (wrongHere == 1 ? " pass" : " passes") +
+                ", the first " + std::to_string(firstWrong);
     }
   }
   EXPECT_EQ(wrong, 0) << "passes at zoom " << recording.zoom << " whose picture differs from " << file.name << ":"
