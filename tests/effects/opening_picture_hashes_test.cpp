@@ -5,51 +5,47 @@
 // it, the mountains fading in from white, the first part's fade to white,
 // the second part's cover, wave and whitening, the title's fade-in and its
 // three flashes. A fader that steps one frame late or a bar on another
-// layer moves the picture of some pass here.
+// layer moves the picture of some pass here. A deliberate change of those
+// pictures is recorded again with scripts/record-pictures.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "PictureHashFiles.h"
 #include "platform/PixelBuffer.h"
 #include "support/RunnerTrace.h"
 #include "support/ScratchFolder.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-struct Expected {
-  size_t pass;
-  std::string hash;
-  std::string part;  // the comment above it in the file
-};
+using picture_files::PassesFromTo;
 
-std::vector<Expected> ReadExpected() {
-  std::ifstream in(fs::path(VARNHOLT_SOURCE_DIR) / "tests/effects/opening_picture_hashes.txt");
-  std::vector<Expected> expected;
-  std::string part;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty()) continue;
-    if (line[0] == '#') {
-      part = line.substr(std::min(line.size(), line.find_first_not_of("# ")));
-      continue;
-    }
-    std::istringstream fields(line);
-    std::string passes, hash;
-    fields >> passes >> hash;
-    const size_t dash = passes.find('-');
-    const size_t first = std::stoul(passes.substr(0, dash));
-    const size_t last = dash == std::string::npos ? first : std::stoul(passes.substr(dash + 1));
-    for (size_t pass = first; pass <= last; ++pass) expected.push_back({pass, hash, part});
-  }
-  return expected;
+const picture_files::PictureFile& OpeningFile() {
+  static const picture_files::PictureFile file{
+      "opening_picture_hashes.txt",
+      {"The window's picture= checksum (varnholt-sim --picture-hash-passes, built-in settings: zoom 3) on every pass",
+       "of the opening's fades, its letterbox and the title's flashes, from power-on with no key.",
+       picture_files::kLineFormat},
+      {{"",
+        "",
+        3,
+        {{"the first part: the credits picture fading in (frames 0 to 30)", PassesFromTo(0, 30)},
+         {"the first part: the credits fading out to white, the white screen, the letterbox sliding in, the "
+          "mountains fading in from white (frames 186 to 390)",
+          PassesFromTo(186, 390)},
+         {"the first part: the fade to white and the hand-over (frames 2145 to 2200)", PassesFromTo(2145, 2201)},
+         {"the second part: its cover fading out (frames 0 to 33)", PassesFromTo(2202, 2235)},
+         {"the second part: the white cover rising, the wave starting, the fade amount taking over (frames 1150 "
+          "to 1215)",
+          PassesFromTo(3352, 3417)},
+         {"the second part: the window whitening before the title (frames 1395 to 1451)", PassesFromTo(3597, 3653)},
+         {"the title: its cover fading out (frames 0 to 28)", PassesFromTo(3654, 3682)},
+         {"the title: the logo's last steps and the three white flashes (frames 676 to 698)",
+          PassesFromTo(4330, 4352)}}}}};
+  return file;
 }
 
 std::string Field(const runner_trace::Trace& trace, size_t pass, const std::string& key) {
@@ -59,21 +55,7 @@ std::string Field(const runner_trace::Trace& trace, size_t pass, const std::stri
 }
 
 TEST(OpeningPictureHashesTest, EveryPassOfTheFadesTheLetterboxAndTheFlashes) {
-  const std::vector<Expected> expected = ReadExpected();
-  ASSERT_GT(expected.size(), 500u);
-  scratch::ScratchFolder root("varnholt-picture-hashes");
-  runner_trace::CopyRooms(root.Path());
-  const int frames = static_cast<int>(expected.back().pass) + 1;
-  const runner_trace::Trace trace = runner_trace::PlayThrough(root.Path(), frames, "", "--picture-hash");
-  ASSERT_EQ(trace.size(), static_cast<size_t>(frames));
-  int wrong = 0;
-  for (const Expected& e : expected) {
-    const std::string actual = Field(trace, e.pass, "picture");
-    if (actual != e.hash && ++wrong <= 12) {
-      ADD_FAILURE() << "pass " << e.pass << " (" << e.part << "): picture=" << actual << ", recorded " << e.hash;
-    }
-  }
-  EXPECT_EQ(wrong, 0) << "passes whose picture differs from the recorded one";
+  picture_files::HoldOrRecord(OpeningFile(), 0);
 }
 
 // The checksum is FNV-1a over the bytes R, G, B, A of the picture that
@@ -106,6 +88,31 @@ TEST(OpeningPictureHashesTest, TheChecksumIsThatOfTheShotOfThePass) {
     EXPECT_EQ(Field(trace, pass, "picture"), text) << "pass " << pass;
   }
   EXPECT_NE(Field(trace, 0, "picture"), Field(trace, 245, "picture"));
+}
+
+// --picture-hash gives every pass its checksum; --picture-hash-passes gives
+// the passes it lists the same checksum and the others none. A list the
+// runner cannot read is a bad command line.
+TEST(OpeningPictureHashesTest, ChosenPassesCarryTheChecksumOfEveryPassAndOthersNone) {
+  scratch::ScratchFolder root("varnholt-picture-hashes");
+  runner_trace::CopyRooms(root.Path());
+  const runner_trace::Trace every = runner_trace::PlayThrough(root.Path(), 301, "", "--picture-hash");
+  const runner_trace::Trace chosen =
+      runner_trace::PlayThrough(root.Path(), 301, "", "--picture-hash-passes 0,245-247,300");
+  ASSERT_EQ(every.size(), 301u);
+  ASSERT_EQ(chosen.size(), 301u);
+  for (size_t pass = 0; pass < every.size(); ++pass) {
+    ASSERT_EQ(Field(every, pass, "picture").size(), 16u) << "pass " << pass;
+    const bool listed = pass == 0 || (pass >= 245 && pass <= 247) || pass == 300;
+    EXPECT_EQ(Field(chosen, pass, "picture"), listed ? Field(every, pass, "picture") : "") << "pass " << pass;
+  }
+  for (const std::string list : {"", "5-3", "x", "5,", ",5", "3-", "1-2-3"}) {
+    const runner_trace::SimRun run =
+        runner_trace::RunSim(root.Path(), 2, "", "--picture-hash-passes " + runner_trace::Quote(list));
+    EXPECT_EQ(run.status, 2) << "\"" << list << "\"";
+    EXPECT_NE(run.otherOutput.find("--picture-hash-passes needs PASS or FIRST-LAST"), std::string::npos)
+        << run.otherOutput;
+  }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ const char* const kSimUsage =
     "usage: varnholt-sim [--root DIR] [--frames N] [--keys FILE] [--trace] [--debug-log]\n"
     "                    [--shot FRAME:FILE.png]... [--new-game] [--warp FRAME:MAP:ROOM]...\n"
     "                    [--decoder-delay MICROSECONDS] [--sound-memory]\n"
-    "                    [--audio FILE.wav] [--picture-hash]\n"
+    "                    [--audio FILE.wav] [--picture-hash] [--picture-hash-passes PASSES]\n"
     "Runs the game on the headless backend in DIR (default: this executable's folder).\n"
     "  --frames N              stop after N passes (exit status 0)\n"
     "  --keys FILE             key script: lines \"FRAME KEY down|up\"\n"
@@ -20,7 +20,10 @@ const char* const kSimUsage =
     "  --decoder-delay US      slow every music decoder down by US microseconds per step\n"
     "  --sound-memory          after the last pass, the bytes of decoded sound alive, on stderr\n"
     "  --audio FILE.wav        record the mixed sound of every pass (16-bit stereo, 44100 Hz)\n"
-    "  --picture-hash          add picture=<FNV-1a of the window's picture> to every trace line\n";
+    "  --picture-hash          add picture=<FNV-1a of the window's picture> to every trace line\n"
+    "  --picture-hash-passes PASSES\n"
+    "                          the same on the trace lines of PASSES only: PASS or FIRST-LAST,\n"
+    "                          comma-separated (100,250-300)\n";
 
 namespace {
 
@@ -33,7 +36,33 @@ bool ParseCount(const std::string& text, int& value) {
   return true;
 }
 
+// "PASS" or "FIRST-LAST" (FIRST not above LAST), comma-separated.
+bool ParsePassRanges(const std::string& text, std::vector<PassRange>& ranges) {
+  size_t start = 0;
+  while (true) {
+    const size_t comma = text.find(',', start);
+    const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    const size_t dash = item.find('-');
+    PassRange range{0, 0};
+    if (!ParseCount(item.substr(0, dash), range.first)) return false;
+    range.last = range.first;
+    if (dash != std::string::npos && !ParseCount(item.substr(dash + 1), range.last)) return false;
+    if (range.last < range.first) return false;
+    ranges.push_back(range);
+    if (comma == std::string::npos) return true;
+    start = comma + 1;
+  }
+}
+
 }  // namespace
+
+bool HashesPicture(const SimOptions& options, int pass) {
+  if (options.pictureHash) return true;
+  for (const PassRange& range : options.picturePasses) {
+    if (pass >= range.first && pass <= range.last) return true;
+  }
+  return false;
+}
 
 bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, bool& help, std::string& error) {
   help = false;
@@ -60,6 +89,12 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
       options.soundMemory = true;
     } else if (arg == "--picture-hash") {
       options.pictureHash = true;
+    } else if (arg == "--picture-hash-passes") {
+      if (!value(text)) return false;
+      if (!ParsePassRanges(text, options.picturePasses)) {
+        error = "--picture-hash-passes needs PASS or FIRST-LAST, comma-separated, got \"" + text + "\"";
+        return false;
+      }
     } else if (arg == "--audio") {
       if (!value(options.audioFile)) return false;
       if (options.audioFile.empty()) {

@@ -1,7 +1,7 @@
 // varnholt-sim: runs the real program (the same start-up and frame loop) on
 // the headless backend, with keys from a script, a per-pass trace and
 // screenshots, and optionally a recording of the mixed sound and a checksum
-// of every picture. Exit status: the program's own; 2 for a bad command
+// of every picture (or of the pictures of chosen passes). Exit status: the program's own; 2 for a bad command
 // line, or a screenshot or recording that could not be written.
 #include <chrono>
 #include <cstdio>
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
   bool shotFailed = false;
   headless.afterPresent = [&](int pass, const platform::PixelBuffer& picture) {
     if (options.trace) {
-      std::string line = sim::TraceLine(pass, options.pictureHash ? &picture : nullptr) + "\n";
+      std::string line = sim::TraceLine(pass, sim::HashesPicture(options, pass) ? &picture : nullptr) + "\n";
       std::fwrite(line.data(), 1, line.size(), stdout);
       std::fflush(stdout);
     }
