@@ -113,16 +113,22 @@ await() {
 # Sets $look to "window ID: NAME WxH at X,Y" for the game's newest visible
 # window, and $look_name to its NAME; status 1 when it has none.
 look_at_window() {
-  local id info x y w h
+  local ids id info line x="" y="" w="" h=""
   look="" look_name=""
-  id=$(xdotool search --all --pid "$game_pid" --onlyvisible 2>/dev/null | tail -n1)
+  ids=$(xdotool search --all --pid "$game_pid" --onlyvisible 2>/dev/null)
+  id=${ids##*$'\n'}
   [ -n "$id" ] || return 1
   info=$(xwininfo -id "$id" 2>/dev/null) || return 1
-  look_name=$(sed -n 's/^xwininfo: Window id: [^ ]* "\(.*\)"$/\1/p' <<<"$info")
-  x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-  y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-  w=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  # Read in the shell: a look is taken ten times a second on a busy machine.
+  while IFS= read -r line; do
+    case $line in
+      'xwininfo: Window id: '*'"'*) look_name=${line#*\"} look_name=${look_name%\"} ;;
+      *'Absolute upper-left X:'*) x=${line##* } ;;
+      *'Absolute upper-left Y:'*) y=${line##* } ;;
+      *'Width:'*) w=${line##* } ;;
+      *'Height:'*) h=${line##* } ;;
+    esac
+  done <<<"$info"
   look="window $id: $look_name ${w}x${h} at $x,$y"
 }
 
