@@ -88,6 +88,7 @@ server_exited() {
 await() {
   local limit=$1 what=$2 deadline check reason
   shift 2
+  never=""
   deadline=$(($(now_ms) + limit * 1000))
   while :; do
     "$@"
@@ -158,7 +159,7 @@ settled_look() {
 settled_window() {
   local pattern=$2 not_look=${3:-} last_look="" looks=0
   if ! await "$1" "a settled game window named $pattern" settled_look; then
-    look_at_window && echo "$script: the game shows $look"
+    [ -z "$never" ] && look_at_window && echo "$script: the game shows $look"
     return 1
   fi
   window=${look#window }
