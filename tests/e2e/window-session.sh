@@ -21,9 +21,6 @@ setup_limit=30
 start_limit=90
 answer_limit=20
 
-# Milliseconds of the clock.
-now_ms() { echo $((${EPOCHREALTIME//[!0-9]/} / 1000)); }
-
 # Starts Xvfb on a free display and exports DISPLAY; makes the scratch
 # folder $work. On exit the game and the helpers in $helpers (those still
 # running) and the server are stopped and $work is removed. Xvfb picks a free
@@ -89,7 +86,7 @@ await() {
   local limit=$1 what=$2 deadline check reason
   shift 2
   never=""
-  deadline=$(($(now_ms) + limit * 1000))
+  deadline=$((${EPOCHREALTIME//[!0-9]/} + limit * 1000000))  # microseconds of the clock
   while :; do
     "$@"
     check=$?
@@ -100,7 +97,7 @@ await() {
       reason="Xvfb exited with status $server_status"
     elif game_exited; then
       reason="the game exited with status $game_status"
-    elif [ "$(now_ms)" -ge "$deadline" ]; then
+    elif [ "${EPOCHREALTIME//[!0-9]/}" -ge "$deadline" ]; then
       reason="not within $limit s"
     else
       sleep 0.1
