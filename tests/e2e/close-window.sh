@@ -5,7 +5,8 @@
 #   delete: WM_DELETE_WINDOW, what a window manager sends for the close button
 #   altf4:  the Alt+F4 keys sent to the window
 #   zoom:   the key 2 first (the window reopens zoomed), then WM_DELETE_WINDOW
-# Each window seen is described as "window ID: NAME WxH at X,Y".
+# Each window seen is described as "window ID: NAME WxH at X,Y". Every wait
+# and its limit is in window-session.sh.
 # Exit status: the game's, or 90+ when the set-up itself failed.
 set -u
 mode=$1
@@ -18,25 +19,9 @@ start_private_xvfb
 
 start_game "$game"
 
-# Generous waits: a sanitizer build on a busy machine starts slowly. The
-# window is found again before each request, once it has settled.
+# The window is found again before each request, once it has settled.
 pattern='^Varnholt'
-if ! window=$(settled_window "$pattern"); then
-  echo "close-window: no Varnholt window appeared"
-  kill -0 "$game_pid" 2>/dev/null || { wait "$game_pid"; echo "game exited early with status $?"; }
-  exit 92
-fi
-describe() {
-  local geometry
-  geometry=$(xwininfo -id "$1")
-  local x y w h
-  x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")
-  y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")
-  w=$(sed -n 's/^ *Width: *//p' <<<"$geometry")
-  h=$(sed -n 's/^ *Height: *//p' <<<"$geometry")
-  echo "window $1: $(xdotool getwindowname "$1") ${w}x${h} at $x,$y"
-}
-describe "$window"
+settled_window "$start_limit" "$pattern" || exit 92
 
 key() { xdotool key --window "$2" "$1"; }
 send_close() { python3 "$here/send-close.py" "$1"; }
@@ -45,9 +30,13 @@ send_close() { python3 "$here/send-close.py" "$1"; }
 sleep 1
 if [ "$mode" = zoom ]; then
   on_settled_window "$pattern" key 2 || exit 93
+  # The game answers the key: the window it went to goes away. The first
+  # window to settle after that (opening one takes long under the
+  # sanitizers) must be the zoomed one.
+  before=$look
+  await "$answer_limit" "an answer to the key 2 from $before" window_changed || exit 96
   pattern='^Varnholt \(Zoomed 2x\)$'
-  window=$(settled_window "$pattern") || { echo "close-window: the window did not reopen zoomed"; exit 96; }
-  describe "$window"
+  settled_window "$start_limit" "$pattern" "$before" || exit 96
   mode=delete
 fi
 case $mode in

@@ -6,7 +6,8 @@
 # Usage: play-window.sh GAME WATCH BYTES
 # Prints "bars closed at byte N" (WATCH's size when the opening's black bars
 # have slid fully in, on its pass 251; see watch-window.py) and the game's
-# exit status on the last line.
+# exit status on the last line. Every wait and its limit is in
+# window-session.sh.
 # Exit status: the game's, or 90+ when the set-up itself failed.
 set -u
 game=$1
@@ -21,27 +22,38 @@ source "$here/window-session.sh"
 start_private_xvfb
 
 # The watch begins before the game and ends on the opening's pass 251.
-python3 "$here/watch-window.py" "$watch" "$work/ready" 120 >"$work/found" &
+python3 "$here/watch-window.py" "$watch" "$work/ready" "$start_limit" >"$work/found" &
 watcher=$!
-for _ in $(seq 300); do [ -e "$work/ready" ] && break; sleep 0.01; done
+helpers=$watcher
+watch_begun() {
+  [ -e "$work/ready" ] && return 0
+  kill -0 "$watcher" 2>/dev/null && return 1
+  never="the watcher ended: $(cat "$work/found")"
+  return 2
+}
+await "$setup_limit" "the beginning of the opening's watch" watch_begun || exit 92
 
 start_game "$game"
 
-if ! wait "$watcher"; then
-  echo "play-window: the opening's pictures did not appear"
-  kill -0 "$game_pid" 2>/dev/null || { wait "$game_pid"; echo "game exited early with status $?"; }
-  exit 92
-fi
+watch_ended() {
+  kill -0 "$watcher" 2>/dev/null && return 1
+  wait "$watcher" && return 0
+  never=$(cat "$work/found")
+  return 2
+}
+await "$start_limit" "the opening's pass 251 in the window" watch_ended || exit 92
 read -r window seen_bytes <"$work/found"
 echo "bars closed at byte $seen_bytes"
 
 bytes=$((seen_bytes + bytes))
-for _ in $(seq 1200); do
-  [ "$(size)" -ge "$bytes" ] && break
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.05
-done
-[ "$(size)" -ge "$bytes" ] || { echo "play-window: $watch holds $(size) of $bytes bytes"; exit 97; }
-python3 "$here/send-close.py" "$window" || exit 93
+grown() {
+  [ "$(size)" -ge "$bytes" ] && return 0
+  xwininfo -id "$window" >/dev/null 2>&1 && return 1
+  never="the window $window is gone"
+  return 2
+}
+await "$answer_limit" "$bytes bytes in $watch" grown || { echo "play-window: $watch holds $(size) bytes"; exit 97; }
+send_close() { python3 "$here/send-close.py" "$1"; }
+on_settled_window '^Varnholt' send_close || exit 93
 
 finish_with_game_status

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Sends WM_DELETE_WINDOW to an X window, as a window manager does when its
 close button is used. Usage: send-close.py WINDOW_ID (DISPLAY from the
-environment)."""
+environment). Exit status 1, with a message, when the window is gone."""
 import ctypes
 import sys
 
@@ -32,12 +32,17 @@ def main():
     x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                                ctypes.POINTER(ClientMessageEvent)]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XSetErrorHandler.argtypes = [ctypes.c_void_p]
 
     display = x11.XOpenDisplay(None)
     if not display:
         sys.exit("send-close: cannot open the display")
+    # The only error a request to one window can meet: the window is gone.
+    errors = []
+    handler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: errors.append(e) or 0)
+    x11.XSetErrorHandler(ctypes.cast(handler, ctypes.c_void_p))
     event = ClientMessageEvent()
     event.type = CLIENT_MESSAGE
     event.window = window
@@ -47,8 +52,10 @@ def main():
     event.data[1] = 0  # CurrentTime
     if not x11.XSendEvent(display, window, 0, NO_EVENT_MASK, ctypes.byref(event)):
         sys.exit("send-close: XSendEvent failed")
-    x11.XFlush(display)
+    x11.XSync(display, 0)  # the request's errors, if any, have come back
     x11.XCloseDisplay(display)
+    if errors:
+        sys.exit(f"send-close: window {window} is gone")
 
 
 if __name__ == "__main__":

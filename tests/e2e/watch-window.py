@@ -9,8 +9,10 @@ window's id and the size of FILE at that moment (0 when it does not exist).
 Usage: watch-window.py FILE READY TIMEOUT_SECONDS (DISPLAY from the
 environment). The file READY is created once the watch has begun, so that
 the caller can start the game after it. The display is polled about every
-millisecond, without starting a program each time. Exit status 1 when the
-window or the pictures did not appear in time."""
+millisecond, without starting a program each time. A window that goes away
+is looked for again (SDL may replace its first window at once). When the
+window or the pictures did not appear in time, prints what was awaited and
+exits with status 1."""
 import ctypes
 import os
 import sys
@@ -82,6 +84,8 @@ def main():
         x11.XFree(image)
         return (value >> 16) & 255, (value >> 8) & 255, value & 255
 
+    awaited = {"credits": "the dark credits picture", "white": "the full white after the credits",
+               "bars": "the black bars"}
     end = time.monotonic() + timeout
     window, phase = None, "credits"
     open(ready, "w").close()
@@ -93,15 +97,17 @@ def main():
             if rgb is None:
                 window = None  # gone again: look for the window once more
             else:
-                if phase == "credits" and max(rgb) < 128:
-                    phase = "white"
-                elif phase == "white" and min(rgb) >= 250:
-                    phase = "bars"
-                elif phase == "bars" and max(rgb) < 16:
+                if phase == "bars" and max(rgb) < 16:
                     size = os.path.getsize(watched) if os.path.exists(watched) else 0
                     print(window, size)
                     return
+                if (phase == "credits" and max(rgb) < 128) or (phase == "white" and min(rgb) >= 250):
+                    # How far the watch got, for a caller whose own wait ends first.
+                    print(f"watch-window: saw {awaited[phase]} in window {window}", file=sys.stderr, flush=True)
+                    phase = "white" if phase == "credits" else "bars"
         time.sleep(0.001)
+    what = "a Varnholt window" if window is None else f"{awaited[phase]} at pixel {PIXEL} of window {window}"
+    print(f"watch-window: no {what} within {timeout:g} s")
     sys.exit(1)
 
 
