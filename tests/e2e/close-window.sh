@@ -24,7 +24,7 @@ pattern='^Varnholt'
 settled_window "$start_limit" "$pattern" || exit 92
 
 key() { xdotool key --window "$2" "$1"; }
-send_close() { python3 "$here/send-close.py" "$1"; }
+send_close() { "$python" "$here/send-close.py" "$1"; }
 
 # Let the game reach its frame loop before sending anything.
 sleep 1

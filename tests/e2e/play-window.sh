@@ -22,7 +22,7 @@ source "$here/window-session.sh"
 start_private_xvfb
 
 # The watch begins before the game and ends on the opening's pass 251.
-python3 "$here/watch-window.py" "$watch" "$work/ready" "$start_limit" >"$work/found" &
+"$python" "$here/watch-window.py" "$watch" "$work/ready" "$start_limit" >"$work/found" &
 watcher=$!
 helpers=$watcher
 watch_begun() {
@@ -53,7 +53,7 @@ grown() {
   return 2
 }
 await "$answer_limit" "$bytes bytes in $watch" grown || { echo "play-window: $watch holds $(size) bytes"; exit 97; }
-send_close() { python3 "$here/send-close.py" "$1"; }
+send_close() { "$python" "$here/send-close.py" "$1"; }
 on_settled_window '^Varnholt' send_close || exit 93
 
 finish_with_game_status

@@ -21,6 +21,11 @@ setup_limit=30
 start_limit=90
 answer_limit=20
 
+# The system's Python (the helpers need only its standard library): an
+# interpreter manager's shim on PATH can take seconds to start under load.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+
 # Starts Xvfb on a free display and exports DISPLAY; makes the scratch
 # folder $work. On exit the game and the helpers in $helpers (those still
 # running) and the server are stopped and $work is removed. Xvfb picks a free
