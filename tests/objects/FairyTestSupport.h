@@ -11,15 +11,10 @@
 #include "objects/FairyTalk.h"
 #include "objects/NPC.h"
 #include "platform/Image.h"
+#include "support/Sheet.h"
 #include "world/WorldTestSupport.h"
 
 namespace fairytest {
-
-inline platform::ImagePtr Sheet(int frames) {
-  std::vector<platform::PixelBufferPtr> cells;
-  for (int i = 0; i < frames; ++i) cells.push_back(platform::CreatePixelBuffer(16, 16));
-  return std::make_shared<platform::Image>(cells, platform::kImageDefault);
-}
 
 class FairyTest : public worldtest::WorldTest {
  protected:
@@ -27,7 +22,7 @@ class FairyTest : public worldtest::WorldTest {
     WorldTest::SetUp();
     gResources = std::make_shared<ResourceManager>();
     for (int index : {kSprShadow, kSprNPCfairy, kSprNPCfairy2}) {
-      gResources->_sprites[static_cast<size_t>(index)] = Sheet(8);
+      gResources->_sprites[static_cast<size_t>(index)] = testsupport::Sheet(8);
     }
     gDialog = std::make_shared<dialogsystem>();
     gCurrentRoom = 194;

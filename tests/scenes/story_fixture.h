@@ -16,6 +16,7 @@
 #include "objects/HeroTestSupport.h"
 #include "platform/DebugLog.h"
 #include "platform/Image.h"
+#include "support/Sheet.h"
 
 namespace storytest {
 
@@ -28,10 +29,7 @@ class StoryTest : public herotest::HeroTest {
     gCurrentRoom = 193;
     gResources = std::make_shared<ResourceManager>();
     for (int sheet : {kSprShadow, kSprTolvra, kSprSurprise, kSprTolvraTrip}) {
-      std::vector<platform::PixelBufferPtr> cells;
-      for (int i = 0; i < 16; ++i) cells.push_back(platform::CreatePixelBuffer(16, 16));
-      gResources->_sprites[static_cast<size_t>(sheet)] =
-          std::make_shared<platform::Image>(cells, platform::kImageDefault);
+      gResources->_sprites[static_cast<size_t>(sheet)] = testsupport::Sheet(16);
     }
     for (int i = 0; i < kSfxCount; ++i) {
       gResources->_sfx[static_cast<size_t>(i)] = "test/sfx" + std::to_string(i) + ".wav";
