@@ -9,16 +9,6 @@
 namespace fs = std::filesystem;
 
 namespace e2e {
-namespace {
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream content;
-  content << file.rdbuf();
-  return content.str();
-}
-
-}  // namespace
 
 std::string BinPath(const std::string& name) { return std::string(VARNHOLT_BIN_DIR) + "/" + name; }
 
@@ -36,9 +26,9 @@ CommandResult RunCommand(const std::string& command) {
   std::string line = "( " + command + " ) >" + Quote(out) + " 2>" + Quote(err) + " </dev/null; echo $? >" + Quote(status);
   CommandResult result;
   if (std::system(("sh -c " + Quote(line)).c_str()) == -1) return result;
-  result.out = ReadFile(out);
-  result.err = ReadFile(err);
-  std::istringstream(ReadFile(status)) >> result.status;
+  result.out = scratch::ReadText(out);
+  result.err = scratch::ReadText(err);
+  std::istringstream(scratch::ReadText(status)) >> result.status;
   return result;
 }
 

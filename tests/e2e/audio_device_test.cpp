@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/RunCommand.h"
+#include "support/ScratchFolder.h"
 #include "support/SoundFiles.h"
 
 namespace fs = std::filesystem;
@@ -53,19 +54,14 @@ struct Result {
   std::string err;
 };
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 Result RunInFolder(const e2e::TempFolder& folder, const std::string& command) {
   const std::string line = "( " + command + " ) >" + e2e::Quote(folder / "out") + " 2>" + e2e::Quote(folder / "err") +
                            " </dev/null; echo $? >" + e2e::Quote(folder / "status");
   Result result;
   if (std::system(("sh -c " + e2e::Quote(line)).c_str()) == -1) return result;
-  result.out = ReadText(folder / "out");
-  result.err = ReadText(folder / "err");
-  result.status = std::atoi(ReadText(folder / "status").c_str());
+  result.out = scratch::ReadText(folder / "out");
+  result.err = scratch::ReadText(folder / "err");
+  result.status = std::atoi(scratch::ReadText(folder / "status").c_str());
   return result;
 }
 

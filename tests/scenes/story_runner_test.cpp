@@ -147,7 +147,7 @@ TEST_F(StoryRunnerTest, TheMarkerFileChangesNothingThatStandsInItsPlace) {
     ASSERT_EQ(run.trace.size(), 3810u) << run.otherOutput;
     EXPECT_EQ(run.trace[3809].at("state"), "IntroState");
     EXPECT_EQ(run.trace[3809].at("marker"), "1");
-    EXPECT_EQ(runner_trace::ReadText(data), "data of another program");
+    EXPECT_EQ(scratch::ReadText(data), "data of another program");
     EXPECT_FALSE(fs::exists(nowhere));
     EXPECT_EQ(fs::is_symlink(fs::symlink_status(marker)), c.link);
     const std::vector<std::string> lines = LinesWith(run.otherOutput, "surprise.bin");
@@ -155,7 +155,7 @@ TEST_F(StoryRunnerTest, TheMarkerFileChangesNothingThatStandsInItsPlace) {
       EXPECT_EQ(lines, std::vector<std::string>{std::string("surprise.bin: cannot be written (") + c.because + ")"});
     } else {
       EXPECT_EQ(lines, std::vector<std::string>{}) << run.otherOutput;
-      EXPECT_EQ(runner_trace::ReadText(marker), "abc");
+      EXPECT_EQ(scratch::ReadText(marker), "abc");
     }
     fs::remove_all(marker);
   }

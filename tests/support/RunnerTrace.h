@@ -24,6 +24,8 @@
 
 namespace runner_trace {
 
+using scratch::ReadText;
+
 // `text` in single quotes for the shell, with any single quote escaped.
 inline std::string Quote(const std::string& text) {
   std::string quoted = "'";
@@ -155,13 +157,6 @@ struct SimRun {
   Trace trace;              // the "pass=" lines of its standard output
   std::string otherOutput;  // everything else it printed, standard error last
 };
-
-inline std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Copies the built room files into `root` (the runner reads "Rooms/" there).
 inline void CopyRooms(const std::filesystem::path& root) {
