@@ -132,7 +132,7 @@ TEST_F(StoryRunnerTest, TheMarkerFileChangesNothingThatStandsInItsPlace) {
       // Also for a superuser, whom the system would let write there.
       {"a read-only folder",
        [](const fs::path& m, const fs::path&, const fs::path&) {
-         for (const char* name : {"keys.txt", "sim-out.txt", "sim-err.txt"}) std::ofstream(m.parent_path() / name);
+         std::ofstream(m.parent_path() / "keys.txt");  // the one file the runner's helper writes there
          fs::permissions(m.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
        },
        "Permission denied"},
