@@ -18,7 +18,6 @@ class FontTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
     coretest::StartHeadless();
-    gResources = std::make_shared<ResourceManager>();
     // 96 cells of the font's 8 x 12.
     gResources->_sprites[kSprInvNum] = testsupport::Sheet(96, 8, 12);
     gResources->_sprites[kSprFont] = testsupport::Sheet(96, 8, 12);

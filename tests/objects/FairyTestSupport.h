@@ -1,5 +1,5 @@
 // Shared set-up for the character tests: room 194 of map 2 as the current
-// room, the dialog box, and the fairy sheets as distinct small images.
+// room, start-up's dialog box, and the fairy sheets as distinct small images.
 #pragma once
 
 #include <memory>
@@ -20,11 +20,9 @@ class FairyTest : public worldtest::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    gResources = std::make_shared<ResourceManager>();
     for (int index : {kSprShadow, kSprNPCfairy, kSprNPCfairy2}) {
       gResources->_sprites[static_cast<size_t>(index)] = testsupport::Sheet(8);
     }
-    gDialog = std::make_shared<dialogsystem>();
     gCurrentRoom = 194;
     room_ = &BuildRoom(194, {});
   }

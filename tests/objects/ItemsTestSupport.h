@@ -28,7 +28,6 @@ class ItemsTest : public herotest::HeroTest {
   void SetUp() override {
     HeroTest::SetUp();
     platform::SetRandomState(0x1234);
-    gResources = std::make_shared<ResourceManager>();
     for (int index : {kSprBrem, kSprHudHearts, kSprHudMark, kSprInvNum, kSprPickups, kSprShadow,
                       kSprItems, kSprItemProperties, kSprSword, kSprHudBar}) {
       gResources->_sprites[static_cast<size_t>(index)] = testsupport::Sheet(16);
