@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SoundRuns.h"
 #include "platform/Embedded.h"
 #include "platform/Sound.h"
 #include "platform/SoundData.h"
@@ -37,15 +38,10 @@ struct Cue {
   std::vector<int> passes;
 };
 
-// Plays `frames` passes with the key script and returns one parsed trace
-// line per pass; other output of the program is skipped. Fails the test
-// (and returns fewer lines) when the run does not end normally.
+// sound_runs::Play, one parsed trace line per pass.
 std::vector<TraceLine> Play(const std::string& options, const std::string& keys, int frames,
                             bool marker = false) {
-  scratch::ScratchFolder root("varnholt-sound-cues");
-  runner_trace::CopyRooms(root.Path());
-  if (marker) root.Write("surprise.bin", "");
-  return runner_trace::PlayThrough(root.Path(), frames, keys, options).Lines();
+  return sound_runs::Play(options, keys, frames, marker).Lines();
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
