@@ -42,8 +42,8 @@ inline CommandResult RunCommand(const std::string& command) {
   const std::string out = (files / "out.txt").string();
   const std::string err = (files / "err.txt").string();
   const std::string status = (files / "status.txt").string();
-  // The status goes through a file: std::system's own result is a wait
-  // status, which holds no exit status when a signal ended the program.
+  // The status goes through a file: std::system gives a wait status, read
+  // with macros of a system header that only platform/ includes.
   const std::string line =
       "( " + command + " ) >" + Quote(out) + " 2>" + Quote(err) + " </dev/null; echo $? >" + Quote(status);
   CommandResult result;
