@@ -30,9 +30,6 @@ void StartHeadless(platform::HeadlessOptions options) {
   testsupport::StartUpValues();
   platform::SetBackend(platform::CreateHeadlessBackend(std::move(options)));
   platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");
-  gImageManager = std::make_shared<ImageManager>();
-  gImageManager->Initialize();
-  gCurrentState = std::make_shared<State>();
 }
 
 void RegisterPng(const std::string& name, const platform::PixelBuffer& pixels) {

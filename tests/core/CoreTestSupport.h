@@ -9,8 +9,9 @@
 
 namespace coretest {
 
-// Game values back to their start, a headless backend installed, a
-// 160 x 144 window open, the layer manager and an empty list of states.
+// The game values as start-up leaves them (StartUpValues: among them the
+// layer manager and an empty list of states), a headless backend installed
+// and a 160 x 144 window open.
 void StartHeadless(platform::HeadlessOptions options = {});
 
 // Registers `pixels` as a PNG embedded file under `name`.

@@ -24,7 +24,6 @@ class FileSelectTest : public ::testing::Test {
   void SetUp() override {
     coretest::StartHeadless();
     platform::RegisterEmbeddedFiles();
-    gResources = std::make_shared<ResourceManager>();
     gResources->LoadResources();
     platform::FlushKeys();
     menu_ = std::make_shared<FileSelectState>();

@@ -10,22 +10,17 @@
 #include "core/ImageManager.h"
 #include "core/ResourceManager.h"
 #include "platform/Graphics.h"
+#include "support/Sheet.h"
 
 namespace {
-
-platform::ImagePtr Sheet(int frames) {
-  std::vector<platform::PixelBufferPtr> cells;
-  for (int i = 0; i < frames; ++i) cells.push_back(platform::CreatePixelBuffer(8, 12));
-  return std::make_shared<platform::Image>(cells, platform::kImageDefault);
-}
 
 class FontTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
     coretest::StartHeadless();
-    gResources = std::make_shared<ResourceManager>();
-    gResources->_sprites[kSprInvNum] = Sheet(96);
-    gResources->_sprites[kSprFont] = Sheet(96);
+    // 96 cells of the font's 8 x 12.
+    gResources->_sprites[kSprInvNum] = testsupport::Sheet(96, 8, 12);
+    gResources->_sprites[kSprFont] = testsupport::Sheet(96, 8, 12);
   }
   void TearDown() override { ResetGameValues(); }
   std::vector<std::shared_ptr<LayerImage>> Queued() {

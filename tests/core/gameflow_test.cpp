@@ -32,10 +32,7 @@ class GameFlowTest : public ::testing::Test {
     options.maxFrames = 3;
     coretest::StartHeadless(options);
     platform::RegisterEmbeddedFiles();
-    gStates = std::make_shared<ObjectList>();
-    gResources = std::make_shared<ResourceManager>();
     gResources->LoadResources();
-    CreateMap();
     platform::SetDebugLogSink([this](std::string_view m) { log_.emplace_back(m); });
   }
   void TearDown() override {

@@ -1,7 +1,7 @@
-// Shared set-up for the dialog tests: a dialog box over a plain current
-// state, a font sheet, dialog texts set per test, and a count of the letter
-// sounds (each play of the letter sound fails to load its missing file and
-// leaves a debug-log line).
+// Shared set-up for the dialog tests: start-up's dialog box over its plain
+// current state, a font sheet, dialog texts set per test, and a count of
+// the letter sounds (each play of the letter sound fails to load its
+// missing file and leaves a debug-log line).
 #pragma once
 
 #include <memory>
@@ -21,6 +21,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Image.h"
 #include "platform/Keyboard.h"
+#include "support/Sheet.h"
 #include "support/StartUpValues.h"
 
 namespace dialogtest {
@@ -38,18 +39,11 @@ class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::StartUpValues();
-    gImageManager = std::make_shared<ImageManager>();
-    gImageManager->Initialize();
-    gCurrentState = std::make_shared<State>();
-    gResources = std::make_shared<ResourceManager>();
-    std::vector<platform::PixelBufferPtr> cells;
-    for (int i = 0; i < 96; ++i) cells.push_back(platform::CreatePixelBuffer(8, 12));
-    gResources->_sprites[kSprFont] = std::make_shared<platform::Image>(cells, platform::kImageDefault);
+    gResources->_sprites[kSprFont] = testsupport::Sheet(96, 8, 12);  // the font's cells, 8 x 12
     gResources->_sfx[kSfxDialogLetter] = "test/letter.wav";
     platform::SetDebugLogSink([this](std::string_view message) {
       if (message.rfind("LoadSound: test/letter.wav: cannot be opened", 0) == 0) ++letters_;
     });
-    gDialog = std::make_shared<dialogsystem>();
     platform::FlushKeys();
   }
 

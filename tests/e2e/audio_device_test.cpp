@@ -18,12 +18,18 @@
 
 #include <gtest/gtest.h>
 
-#include "e2e/RunCommand.h"
+#include "support/RunCommand.h"
+#include "support/ScratchFolder.h"
 #include "support/SoundFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using run_command::BinPath;
+using run_command::CommandResult;
+using run_command::Quote;
+using run_command::RunCommand;
 
 constexpr int kRate = 44100;
 constexpr size_t kBytesPerFrame = 4;  // two channels of 16 bits
@@ -45,41 +51,16 @@ std::vector<int16_t> ReadSamples(const std::string& path) {
   return samples;
 }
 
-// A shell command's exit status and output, which go through files in the
-// test's own folder.
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-Result RunInFolder(const e2e::TempFolder& folder, const std::string& command) {
-  const std::string line = "( " + command + " ) >" + e2e::Quote(folder / "out") + " 2>" + e2e::Quote(folder / "err") +
-                           " </dev/null; echo $? >" + e2e::Quote(folder / "status");
-  Result result;
-  if (std::system(("sh -c " + e2e::Quote(line)).c_str()) == -1) return result;
-  result.out = ReadText(folder / "out");
-  result.err = ReadText(folder / "err");
-  result.status = std::atoi(ReadText(folder / "status").c_str());
-  return result;
-}
-
 TEST(AudioDeviceTest, DiskDriverHearsSilenceThenTheOpeningTrackOnItsPass) {
-  const e2e::TempFolder folder;
-  std::filesystem::copy_file(e2e::BinPath("varnholt"), folder / "varnholt");
+  const scratch::ScratchFolder folder("varnholt-audio-device");
+  std::filesystem::copy_file(BinPath("varnholt"), folder / "varnholt");
   const std::string audio = folder / "audio.raw";
   // A second and a half of sound after pass 251.
   const size_t bytes = 3 * kRate * kBytesPerFrame / 2;
   const std::string script = std::string(VARNHOLT_SOURCE_DIR) + "/tests/e2e/play-window.sh";
-  const Result result =
-      RunInFolder(folder, "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + e2e::Quote(audio) + " bash " +
-                              e2e::Quote(script) + " " + e2e::Quote(folder / "varnholt") + " " + e2e::Quote(audio) +
-                              " " + std::to_string(bytes));
+  const CommandResult result =
+      RunCommand("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + Quote(audio) + " bash " + Quote(script) + " " +
+                 Quote(folder / "varnholt") + " " + Quote(audio) + " " + std::to_string(bytes));
   ASSERT_EQ(result.status, 0) << result.out << result.err;
   const std::string marker = "bars closed at byte ";
   const size_t at = result.out.find(marker);
@@ -130,14 +111,13 @@ struct NoDevice {
 class AudioFallbackTest : public ::testing::TestWithParam<NoDevice> {};
 
 TEST_P(AudioFallbackTest, GameStillPlaysAndClosesWithStatusZero) {
-  const e2e::TempFolder folder;
-  std::filesystem::copy_file(e2e::BinPath("varnholt"), folder / "varnholt");
+  const scratch::ScratchFolder folder("varnholt-audio-device");
+  std::filesystem::copy_file(BinPath("varnholt"), folder / "varnholt");
   const std::string file = folder / GetParam().file;
   const std::string script = std::string(VARNHOLT_SOURCE_DIR) + "/tests/e2e/close-window.sh";
-  const Result result =
-      RunInFolder(folder, std::string("SDL_AUDIODRIVER=") + GetParam().driver + " SDL_DISKAUDIOFILE=" +
-                              e2e::Quote(file) + " bash " + e2e::Quote(script) + " delete " +
-                              e2e::Quote(folder / "varnholt"));
+  const CommandResult result = RunCommand(std::string("SDL_AUDIODRIVER=") + GetParam().driver + " SDL_DISKAUDIOFILE=" +
+                                          Quote(file) + " bash " + Quote(script) + " delete " +
+                                          Quote(folder / "varnholt"));
   EXPECT_EQ(result.status, 0) << result.out << result.err;
   EXPECT_NE(result.out.find(": Varnholt 480x432 at 32,32\n"), std::string::npos) << result.out;
   EXPECT_FALSE(fs::exists(file));

@@ -7,9 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "e2e/RunCommand.h"
+#include "support/RunCommand.h"
+#include "support/ScratchFolder.h"
 
 namespace {
+
+using run_command::BinPath;
+using run_command::CommandResult;
+using run_command::Quote;
+using run_command::RunCommand;
 
 // The opening up to the title's looping track, which starts at pass 4686
 // after the title has waited at its frames 694 and 695 for two tracks.
@@ -19,9 +25,9 @@ constexpr int kOpeningCycle = 8993;
 
 class SimMusicTest : public ::testing::Test {
  protected:
-  e2e::CommandResult Sim(const std::string& args) {
-    e2e::CommandResult result = e2e::RunCommand(e2e::Quote(e2e::BinPath("varnholt-sim")) + " --root " +
-                                                e2e::Quote(root_.Path().string()) + " " + args);
+  CommandResult Sim(const std::string& args) {
+    CommandResult result = RunCommand(Quote(BinPath("varnholt-sim")) + " --root " + Quote(root_.Path().string()) +
+                                      " " + args);
     EXPECT_EQ(result.status, 0) << args << ": " << result.err;
     return result;
   }
@@ -45,7 +51,7 @@ class SimMusicTest : public ::testing::Test {
     return at == std::string::npos ? -1 : std::stoll(err.substr(at + 2));
   }
 
-  e2e::TempFolder root_;
+  scratch::ScratchFolder root_{"varnholt-sim-music"};
 };
 
 TEST_F(SimMusicTest, SlowDecoderLeavesEveryTraceFieldAsItIs) {

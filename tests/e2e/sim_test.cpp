@@ -7,9 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "e2e/RunCommand.h"
+#include "support/RunCommand.h"
+#include "support/ScratchFolder.h"
 
 namespace {
+
+using run_command::BinPath;
+using run_command::CommandResult;
+using run_command::Quote;
+using run_command::RunCommand;
 
 // The trace lines of the output; any other line the program prints is not counted.
 std::vector<std::string> Lines(const std::string& text) {
@@ -24,15 +30,14 @@ std::vector<std::string> Lines(const std::string& text) {
 class SimTest : public ::testing::Test {
  protected:
   // The runner in an empty root folder: the built-in settings apply.
-  e2e::CommandResult Sim(const std::string& args) {
-    return e2e::RunCommand(e2e::Quote(e2e::BinPath("varnholt-sim")) + " --root " + e2e::Quote(root_.Path().string()) +
-                           " " + args);
+  CommandResult Sim(const std::string& args) {
+    return RunCommand(Quote(BinPath("varnholt-sim")) + " --root " + Quote(root_.Path().string()) + " " + args);
   }
-  e2e::TempFolder root_;
+  scratch::ScratchFolder root_{"varnholt-sim-root"};
 };
 
 TEST_F(SimTest, TraceHasOneLinePerPassWithTheWindowFields) {
-  e2e::CommandResult result = Sim("--frames 3 --trace");
+  CommandResult result = Sim("--frames 3 --trace");
   ASSERT_EQ(result.status, 0) << result.err;
   std::vector<std::string> lines = Lines(result.out);
   ASSERT_EQ(lines.size(), 3u) << result.out;
@@ -47,7 +52,7 @@ TEST_F(SimTest, TraceHasOneLinePerPassWithTheWindowFields) {
 
 TEST_F(SimTest, ScriptedKeyReachesThePassOfItsFrame) {
   root_.Write("keys.txt", "# zoom key 2 in pass 5\n\n5 2 down\n6 2 up   # released\n");
-  e2e::CommandResult result = Sim("--frames 7 --trace --keys " + e2e::Quote(root_ / "keys.txt"));
+  CommandResult result = Sim("--frames 7 --trace --keys " + Quote(root_ / "keys.txt"));
   ASSERT_EQ(result.status, 0) << result.err;
   std::vector<std::string> lines = Lines(result.out);
   ASSERT_EQ(lines.size(), 7u);
@@ -57,7 +62,7 @@ TEST_F(SimTest, ScriptedKeyReachesThePassOfItsFrame) {
 }
 
 TEST_F(SimTest, ShotSavesTheWindowsPictureAfterThePass) {
-  e2e::CommandResult result = Sim("--frames 2 --shot 1:" + e2e::Quote(root_ / "one.png"));
+  CommandResult result = Sim("--frames 2 --shot 1:" + Quote(root_ / "one.png"));
   ASSERT_EQ(result.status, 0) << result.err;
   std::ifstream png(root_ / "one.png", std::ios::binary);
   std::string header(24, '\0');
@@ -72,7 +77,7 @@ TEST_F(SimTest, ShotSavesTheWindowsPictureAfterThePass) {
 }
 
 TEST_F(SimTest, ShotOfAPassNeverReachedIsAnError) {
-  e2e::CommandResult result = Sim("--frames 2 --shot 5:" + e2e::Quote(root_ / "late.png"));
+  CommandResult result = Sim("--frames 2 --shot 5:" + Quote(root_ / "late.png"));
   EXPECT_EQ(result.status, 2);
   EXPECT_NE(result.err.find("before pass 5"), std::string::npos) << result.err;
 }
@@ -102,9 +107,9 @@ TEST_F(SimTest, BadCommandLinesAndKeyScriptsGiveAClearError) {
     std::string args = c.args;
     if (!c.script.empty()) {
       root_.Write("keys.txt", c.script);
-      args.replace(args.find("KEYS"), 4, e2e::Quote(root_ / "keys.txt"));
+      args.replace(args.find("KEYS"), 4, Quote(root_ / "keys.txt"));
     }
-    e2e::CommandResult result = Sim("--frames 1 " + args);
+    CommandResult result = Sim("--frames 1 " + args);
     EXPECT_EQ(result.status, 2) << c.args;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << c.args << ": " << result.err;
   }
@@ -113,8 +118,8 @@ TEST_F(SimTest, BadCommandLinesAndKeyScriptsGiveAClearError) {
 TEST_F(SimTest, WarpAsksForAMapWarpBeforeItsPass) {
   // In a new game, after the landing ripple (passes 0 to 119): the warp
   // distorts from its own pass on and swaps the room halfway.
-  std::filesystem::copy(e2e::BinPath("Rooms"), root_.Path() / "Rooms", std::filesystem::copy_options::recursive);
-  e2e::CommandResult result = Sim("--new-game --frames 300 --trace --warp 130:2:193");
+  std::filesystem::copy(BinPath("Rooms"), root_.Path() / "Rooms", std::filesystem::copy_options::recursive);
+  CommandResult result = Sim("--new-game --frames 300 --trace --warp 130:2:193");
   ASSERT_EQ(result.status, 0) << result.err;
   std::vector<std::string> lines;
   for (const std::string& line : Lines(result.out)) {
@@ -129,8 +134,8 @@ TEST_F(SimTest, WarpAsksForAMapWarpBeforeItsPass) {
 
 TEST_F(SimTest, RunsInTheExecutablesFolderByDefault) {
   // No --root: the build's bin/ folder, which holds the Rooms folder.
-  e2e::CommandResult result =
-      e2e::RunCommand("cd / && " + e2e::Quote(e2e::BinPath("varnholt-sim")) + " --frames 2 --trace");
+  CommandResult result =
+      RunCommand("cd / && " + Quote(BinPath("varnholt-sim")) + " --frames 2 --trace");
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(Lines(result.out).size(), 2u);
 }
@@ -139,11 +144,11 @@ TEST_F(SimTest, TerminationSignalEndsAsAFatalError) {
   // The runner without --frames runs until stopped; SIGTERM once it has
   // presented its first pass.
   const std::string out = root_ / "trace.txt";
-  e2e::CommandResult result = e2e::RunCommand(
-      e2e::Quote(e2e::BinPath("varnholt-sim")) + " --root " + e2e::Quote(root_.Path().string()) + " --trace >" +
-      e2e::Quote(out) + " & pid=$!; for i in $(seq 600); do grep -q pass= " + e2e::Quote(out) +
+  CommandResult result = RunCommand(
+      Quote(BinPath("varnholt-sim")) + " --root " + Quote(root_.Path().string()) + " --trace >" +
+      Quote(out) + " & pid=$!; for i in $(seq 600); do grep -q pass= " + Quote(out) +
       " && break; sleep 0.05; done; kill -TERM $pid; wait $pid; status=$?; grep -a -o 'signal!:15' " +
-      e2e::Quote(out) + "; exit $status");
+      Quote(out) + "; exit $status");
   EXPECT_EQ(result.status, 255);
   EXPECT_EQ(result.out, "signal!:15\n");
   EXPECT_NE(result.err.find("Received Signal"), std::string::npos) << result.err;

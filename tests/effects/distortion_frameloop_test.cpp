@@ -41,18 +41,11 @@ class PlayTest : public ::testing::Test {
       presented_ = picture.Copy();
     };
     effectstest::StartHeadless(std::move(options));
-    gImageManager = std::make_shared<ImageManager>();
-    gImageManager->Initialize();
-    gCurrentState = std::make_shared<State>();
     platform::RegisterEmbeddedFiles();
-    gResources = std::make_shared<ResourceManager>();
     ASSERT_EQ(gResources->LoadResources(), 1);
     gEffects = 1;
     gZoomX = gZoomY = zoom;
     InitGraphics();
-    CreateMap();
-    CreateSinScreen();
-    gGameManager = std::make_shared<GameManager>();
     gGameManager->BeginGame();
     // Play on until a distortion of the game start (if any) is over.
     for (int pass = 0; pass < 400 && (gSinScreen->active == 1 || gWarpFlag == 1); ++pass) {

@@ -37,11 +37,9 @@ class MapWarpTest : public worldtest::WorldTest {
     platform::SetBackend(platform::CreateHeadlessBackend(std::move(options)));
     platform::OpenWindow(kScreenWidth, kScreenHeight, kNormalRate, "Varnholt");
     gEffects = 1;
-    gResources = std::make_shared<ResourceManager>();
     platform::PixelBuffer tiles(256, 256);
     tiles.Fill(0xFF208040);
     gResources->_tiles[2] = platform::CreateImage(tiles, platform::kImageMasked);
-    gSinScreen = std::make_shared<SinScreen>();
     gSinScreen->initialized = 0;  // as after the game-start scene
 
     state_ = std::make_shared<GameState>();

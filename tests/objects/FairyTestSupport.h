@@ -1,5 +1,5 @@
 // Shared set-up for the character tests: room 194 of map 2 as the current
-// room, the dialog box, and the fairy sheets as distinct small images.
+// room, start-up's dialog box, and the fairy sheets as distinct small images.
 #pragma once
 
 #include <memory>
@@ -12,25 +12,18 @@
 #include "objects/NPC.h"
 #include "platform/Image.h"
 #include "scenes/CreateNPC.h"
+#include "support/Sheet.h"
 #include "world/WorldTestSupport.h"
 
 namespace fairytest {
-
-inline platform::ImagePtr Sheet(int frames) {
-  std::vector<platform::PixelBufferPtr> cells;
-  for (int i = 0; i < frames; ++i) cells.push_back(platform::CreatePixelBuffer(16, 16));
-  return std::make_shared<platform::Image>(cells, platform::kImageDefault);
-}
 
 class FairyTest : public worldtest::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    gResources = std::make_shared<ResourceManager>();
     for (int index : {kSprShadow, kSprNPCfairy, kSprNPCfairy2}) {
-      gResources->_sprites[static_cast<size_t>(index)] = Sheet(8);
+      gResources->_sprites[static_cast<size_t>(index)] = testsupport::Sheet(8);
     }
-    gDialog = std::make_shared<dialogsystem>();
     gCurrentRoom = 194;
     room_ = &BuildRoom(194, {});
   }

@@ -19,24 +19,18 @@
 #include "platform/DebugLog.h"
 #include "platform/Image.h"
 #include "platform/Random.h"
+#include "support/Sheet.h"
 
 namespace itemstest {
-
-inline platform::ImagePtr Sheet(int frames) {
-  std::vector<platform::PixelBufferPtr> cells;
-  for (int i = 0; i < frames; ++i) cells.push_back(platform::CreatePixelBuffer(16, 16));
-  return std::make_shared<platform::Image>(cells, platform::kImageDefault);
-}
 
 class ItemsTest : public herotest::HeroTest {
  protected:
   void SetUp() override {
     HeroTest::SetUp();
     platform::SetRandomState(0x1234);
-    gResources = std::make_shared<ResourceManager>();
     for (int index : {kSprBrem, kSprHudHearts, kSprHudMark, kSprInvNum, kSprPickups, kSprShadow,
                       kSprItems, kSprItemProperties, kSprSword, kSprHudBar}) {
-      gResources->_sprites[static_cast<size_t>(index)] = Sheet(16);
+      gResources->_sprites[static_cast<size_t>(index)] = testsupport::Sheet(16);
     }
     gResources->LoadItems();
     game_ = std::make_shared<GameState>();

@@ -159,7 +159,6 @@ class BookOnGroundTest : public StoryTest {
  protected:
   void SetUp() override {
     StoryTest::SetUp();
-    gGameManager = std::make_shared<GameManager>();
     book_ = std::make_shared<objIntroTolvraBook2>();
     book_->_x = 128.0f;
     book_->_y = 80.0f;

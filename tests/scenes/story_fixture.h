@@ -1,7 +1,7 @@
 // Shared set-up for the story tests: room 193 (and 194) of map 2 with open
-// floor, a hero in the current state's object list, the dialog box, marked
-// pictures for the story's sprite sheets, and a record of the sounds played
-// (each play tries to load a file that does not exist and leaves a
+// floor, a hero in the current state's object list, start-up's dialog box,
+// marked pictures for the story's sprite sheets, and a record of the sounds
+// played (each play tries to load a file that does not exist and leaves a
 // debug-log line naming it).
 #pragma once
 
@@ -16,6 +16,7 @@
 #include "objects/HeroTestSupport.h"
 #include "platform/DebugLog.h"
 #include "platform/Image.h"
+#include "support/Sheet.h"
 
 namespace storytest {
 
@@ -26,17 +27,12 @@ class StoryTest : public herotest::HeroTest {
     BuildRoom(193, {});
     BuildRoom(194, {});
     gCurrentRoom = 193;
-    gResources = std::make_shared<ResourceManager>();
     for (int sheet : {kSprShadow, kSprTolvra, kSprSurprise, kSprTolvraTrip}) {
-      std::vector<platform::PixelBufferPtr> cells;
-      for (int i = 0; i < 16; ++i) cells.push_back(platform::CreatePixelBuffer(16, 16));
-      gResources->_sprites[static_cast<size_t>(sheet)] =
-          std::make_shared<platform::Image>(cells, platform::kImageDefault);
+      gResources->_sprites[static_cast<size_t>(sheet)] = testsupport::Sheet(16);
     }
     for (int i = 0; i < kSfxCount; ++i) {
       gResources->_sfx[static_cast<size_t>(i)] = "test/sfx" + std::to_string(i) + ".wav";
     }
-    gDialog = std::make_shared<dialogsystem>();
     platform::SetDebugLogSink([this](std::string_view message) {
       constexpr std::string_view kPrefix = "LoadSound: ", kEnd = ": cannot be opened";
       const size_t end = message.find(kEnd);

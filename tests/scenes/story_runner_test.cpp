@@ -1,8 +1,8 @@
 // The story of the first rooms played on the headless runner from a new
 // game: the fairies of room 194, the trigger's dialog and Tolvra's music at
 // the left edge, the departing fairy, Tolvra's introduction with the book
-// drop in between, the guarded right edge, and the touch of the book that
-// writes "surprise.bin" and starts the opening again.
+// drop in between, and the touch of the book that writes "surprise.bin"
+// and starts the opening again.
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "support/RunnerTrace.h"
+#include "support/StoryKeys.h"
 
 namespace fs = std::filesystem;
 
@@ -18,64 +19,14 @@ namespace {
 
 using runner_trace::Trace;
 
-// The hero's walk and every press of A, frame by frame: the two counting
-// fairies of room 194 (dialogs 12 and 13), up to the path and left to the
-// edge (dialog 10, then the scroll), in room 193 round the raised step
-// down to the pond fairy (dialogs 11 and 14), Tolvra's dialog 16, A at the
-// drop's wait, her dialog 15, up and right to the book, dialogs 19 and 20.
-constexpr const char* kStoryKeys = R"(130 RIGHT down
-180 RIGHT up
-183 UP down
-198 UP up
-203 A down
-204 A up
-492 A down
-493 A up
-500 DOWN down
-537 DOWN up
-542 A down
-543 A up
-800 A down
-801 A up
-808 UP down
-826 UP up
-830 LEFT down
-949 LEFT up
-1089 A down
-1090 A up
-1145 UP down
-1153 UP up
-1155 LEFT down
-1235 LEFT up
-1238 DOWN down
-1285 DOWN up
-1288 LEFT down
-1305 LEFT up
-1310 A down
-1311 A up
-1679 A down
-1680 A up
-1685 A down
-1686 A up
-1994 A down
-1995 A up
-2314 A down
-2315 A up
-2720 A down
-2721 A up
-3110 A down
-3111 A up
-3120 UP down
-3130 UP up
-3133 RIGHT down
-3195 RIGHT up
-3198 UP down
-3215 UP up
-3478 A down
-3479 A up
-3809 A down
-3810 A up
-)";
+// The story's route up to the end of Tolvra's introduction, then straight
+// up and right to the book (dialogs 19 and 20) without the try at the
+// guarded right edge that StoryKeys() makes: the opening starts on pass
+// 3809, where the tests below expect it, and each of the marker test's
+// runs takes 3810 passes (the whole route reaches the opening on 4256).
+const std::string kStoryKeys = story_keys::StoryKeysThroughHerIntroduction() +
+                               "3120 UP down\n3130 UP up\n3133 RIGHT down\n3195 RIGHT up\n3198 UP down\n3215 UP up\n" +
+                               story_keys::TapsOf("A", {3478, 3809});
 
 class StoryRunnerTest : public ::testing::Test {
  protected:
@@ -181,7 +132,7 @@ TEST_F(StoryRunnerTest, TheMarkerFileChangesNothingThatStandsInItsPlace) {
       // Also for a superuser, whom the system would let write there.
       {"a read-only folder",
        [](const fs::path& m, const fs::path&, const fs::path&) {
-         for (const char* name : {"keys.txt", "sim-out.txt", "sim-err.txt"}) std::ofstream(m.parent_path() / name);
+         std::ofstream(m.parent_path() / "keys.txt");  // the one file the runner's helper writes there
          fs::permissions(m.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
        },
        "Permission denied"},
@@ -196,7 +147,7 @@ TEST_F(StoryRunnerTest, TheMarkerFileChangesNothingThatStandsInItsPlace) {
     ASSERT_EQ(run.trace.size(), 3810u) << run.otherOutput;
     EXPECT_EQ(run.trace[3809].at("state"), "IntroState");
     EXPECT_EQ(run.trace[3809].at("marker"), "1");
-    EXPECT_EQ(runner_trace::ReadText(data), "data of another program");
+    EXPECT_EQ(scratch::ReadText(data), "data of another program");
     EXPECT_FALSE(fs::exists(nowhere));
     EXPECT_EQ(fs::is_symlink(fs::symlink_status(marker)), c.link);
     const std::vector<std::string> lines = LinesWith(run.otherOutput, "surprise.bin");
@@ -204,7 +155,7 @@ TEST_F(StoryRunnerTest, TheMarkerFileChangesNothingThatStandsInItsPlace) {
       EXPECT_EQ(lines, std::vector<std::string>{std::string("surprise.bin: cannot be written (") + c.because + ")"});
     } else {
       EXPECT_EQ(lines, std::vector<std::string>{}) << run.otherOutput;
-      EXPECT_EQ(runner_trace::ReadText(marker), "abc");
+      EXPECT_EQ(scratch::ReadText(marker), "abc");
     }
     fs::remove_all(marker);
   }

@@ -12,11 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include "SoundRuns.h"
 #include "platform/Embedded.h"
 #include "platform/Sound.h"
 #include "platform/SoundData.h"
 #include "support/RunnerTrace.h"
 #include "support/ScratchFolder.h"
+#include "support/StoryKeys.h"
 
 namespace fs = std::filesystem;
 
@@ -24,6 +26,7 @@ namespace {
 
 using runner_trace::ParseLine;
 using runner_trace::TraceLine;
+using story_keys::TapsOf;
 
 constexpr int kFramesPerPass = 735;  // 44100 Hz at 60 passes a second
 
@@ -35,15 +38,10 @@ struct Cue {
   std::vector<int> passes;
 };
 
-// Plays `frames` passes with the key script and returns one parsed trace
-// line per pass; other output of the program is skipped. Fails the test
-// (and returns fewer lines) when the run does not end normally.
+// sound_runs::Play, one parsed trace line per pass.
 std::vector<TraceLine> Play(const std::string& options, const std::string& keys, int frames,
                             bool marker = false) {
-  scratch::ScratchFolder root("varnholt-sound-cues");
-  runner_trace::CopyRooms(root.Path());
-  if (marker) root.Write("surprise.bin", "");
-  return runner_trace::PlayThrough(root.Path(), frames, keys, options).Lines();
+  return sound_runs::Play(options, keys, frames, marker).Lines();
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -84,14 +82,6 @@ void Check(const std::vector<TraceLine>& lines, const std::vector<Cue>& cues) {
     }
     EXPECT_EQ(seen, cue.passes) << cue.what << " (" << cue.names.front() << ")";
   }
-}
-
-std::string TapsOf(const std::string& key, const std::vector<int>& passes) {
-  std::string script;
-  for (int pass : passes) {
-    script += std::to_string(pass) + " " + key + " down\n" + std::to_string(pass + 1) + " " + key + " up\n";
-  }
-  return script;
 }
 
 // How many passes an embedded sound plays: the first pass on which its
@@ -327,17 +317,7 @@ TEST(SoundCuesTest, TheLettersOfOneDialogPassByPass) {
 // opening again.
 TEST(SoundCuesTest, TheStoryOfTheFirstRooms) {
   constexpr int kFrames = 4560;
-  const std::string keys = "130 RIGHT down\n180 RIGHT up\n183 UP down\n198 UP up\n" + TapsOf("A", {203, 492}) +
-                           "500 DOWN down\n537 DOWN up\n" + TapsOf("A", {542, 800}) +
-                           "808 UP down\n826 UP up\n830 LEFT down\n949 LEFT up\n" + TapsOf("A", {1089}) +
-                           "1145 UP down\n1153 UP up\n1155 LEFT down\n1235 LEFT up\n1238 DOWN down\n"
-                           "1285 DOWN up\n1288 LEFT down\n1305 LEFT up\n" +
-                           TapsOf("A", {1310, 1679, 1685, 1994, 2314, 2720, 3110}) +
-                           // Up and right into the guarded edge; back left and down to the book.
-                           "3120 UP down\n3170 UP up\n3172 RIGHT down\n3280 RIGHT up\n" + TapsOf("A", {3600}) +
-                           "3610 LEFT down\n3640 LEFT up\n3642 DOWN down\n3700 DOWN up\n" +
-                           TapsOf("A", {3925, 4256});
-  const std::vector<TraceLine> lines = Play("--new-game", keys, kFrames);
+  const std::vector<TraceLine> lines = Play("--new-game", story_keys::StoryKeys(), kFrames);
   ASSERT_EQ(lines.size(), static_cast<size_t>(kFrames));
 
   const int trigger = First(lines, 0, "dialogid", "10");

@@ -1,6 +1,6 @@
-// Helpers for tests that run varnholt-sim: shell quoting for its command
-// line, running it in a root folder of the test's own, and reading its trace
-// lines ("pass=3 state=GameState ...") into fields.
+// Helpers for tests that run varnholt-sim: running it (through RunCommand)
+// in a root folder of the test's own, and reading its trace lines
+// ("pass=3 state=GameState ...") into fields.
 //
 // Only lines that begin with "pass=" are trace lines; whatever else the
 // program prints (on standard output or standard error) is kept apart for
@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,22 +19,13 @@
 #include <utility>
 #include <vector>
 
+#include "support/RunCommand.h"
 #include "support/ScratchFolder.h"
 
 namespace runner_trace {
 
-// `text` in single quotes for the shell, with any single quote escaped.
-inline std::string Quote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted.push_back(c);
-    }
-  }
-  return quoted + "'";
-}
+using run_command::Quote;
+using scratch::ReadText;
 
 // The key=value fields of one trace line, by key.
 using TraceLine = std::map<std::string, std::string>;
@@ -156,13 +146,6 @@ struct SimRun {
   std::string otherOutput;  // everything else it printed, standard error last
 };
 
-inline std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // Copies the built room files into `root` (the runner reads "Rooms/" there).
 inline void CopyRooms(const std::filesystem::path& root) {
   std::filesystem::copy(std::filesystem::path(VARNHOLT_BIN_DIR) / "Rooms", root / "Rooms",
@@ -172,20 +155,18 @@ inline void CopyRooms(const std::filesystem::path& root) {
 // Runs varnholt-sim with `root` as its root folder for `frames` passes with
 // the key script `keys` and the trace on; `options` are further runner
 // options, already quoted ("--new-game --shot 5:'/tmp/x/a.png'"). The key
-// script and the output files are written into `root`.
+// script is written into `root` as keys.txt; the program's output goes
+// through files of RunCommand's own.
 inline SimRun RunSim(const std::filesystem::path& root, int frames, const std::string& keys,
                      const std::string& options = "") {
   std::ofstream(root / "keys.txt", std::ios::binary) << keys;
-  const std::filesystem::path out = root / "sim-out.txt";
-  const std::filesystem::path err = root / "sim-err.txt";
-  const std::string command = Quote(std::string(VARNHOLT_BIN_DIR) + "/varnholt-sim") + " --root " +
-                              Quote(root.string()) + " --trace --frames " + std::to_string(frames) +
-                              " --keys " + Quote((root / "keys.txt").string()) + " " + options + " >" +
-                              Quote(out.string()) + " 2>" + Quote(err.string());
+  const run_command::CommandResult result =
+      run_command::RunCommand(Quote(run_command::BinPath("varnholt-sim")) + " --root " + Quote(root.string()) +
+                              " --trace --frames " + std::to_string(frames) + " --keys " +
+                              Quote((root / "keys.txt").string()) + " " + options);
   SimRun run;
-  const int raw = std::system(command.c_str());
-  run.status = raw == -1 ? -1 : (raw >> 8) & 0xFF;  // the exit status inside a wait status
-  std::istringstream lines(ReadText(out));
+  run.status = result.status;
+  std::istringstream lines(result.out);
   for (std::string line; std::getline(lines, line);) {
     if (IsTraceLine(line)) {
       run.trace.Add(line);
@@ -193,7 +174,7 @@ inline SimRun RunSim(const std::filesystem::path& root, int frames, const std::s
       run.otherOutput += line + "\n";
     }
   }
-  run.otherOutput += ReadText(err);
+  run.otherOutput += result.err;
   return run;
 }
 

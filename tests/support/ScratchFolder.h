@@ -2,13 +2,15 @@
 // holds when the test ends. Its name is new to the whole machine: the folder
 // is made with create_directory, which fails on a path that already exists,
 // so two runs of the suite at once (which run the same tests under the same
-// names) never share or delete each other's folders.
+// names) never share or delete each other's folders. ReadText reads a file
+// back whole.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -52,5 +54,13 @@ class ScratchFolder {
  private:
   std::filesystem::path path_;
 };
+
+// The whole content of the file at `path` ("" when it cannot be read).
+inline std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 }  // namespace scratch

@@ -1,7 +1,8 @@
-// Shared set-up for the world and object tests: the game values back to
-// their start, an empty layer manager, a plain current state, map 2 as the
-// current map, rooms built from rows of characters, room files written into
-// a temporary folder of the test's own that is the current directory, and the game's keys.
+// Shared set-up for the world and object tests: the game values as start-up
+// leaves them (an empty layer manager, a plain current state, an empty map)
+// with the map made map 2, rooms built from rows of characters, room files
+// written into a temporary folder of the test's own that is the current
+// directory, and the game's keys.
 #pragma once
 
 #include <cstdint>
@@ -53,10 +54,6 @@ class WorldTest : public ::testing::Test, private testsupport::StartedUp {
   // them, and again with every SetUp.
   void SetUp() override {
     testsupport::StartUpValues();
-    gImageManager = std::make_shared<ImageManager>();
-    gImageManager->Initialize();
-    gCurrentState = std::make_shared<State>();
-    gCurrentMap = std::make_shared<Map>();
     gCurrentMap->_mapid = 2;
     platform::FlushKeys();
 
