@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "e2e/RunCommand.h"
+#include "support/RunCommand.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -19,14 +20,15 @@ struct Run {
 class WindowTest : public ::testing::TestWithParam<Run> {};
 
 TEST_P(WindowTest, CloseRequestEndsTheGameWithStatusZero) {
-  const std::string game = e2e::BinPath("varnholt");
+  const std::string game = run_command::BinPath("varnholt");
   ASSERT_TRUE(std::filesystem::exists(game)) << "no game executable at " << game;
   // An empty folder of its own, so that no settings.txt changes the zoom.
-  e2e::TempFolder folder;
-  std::filesystem::copy_file(game, folder / "varnholt");
+  const scratch::ScratchFolder folder("varnholt-window");
+  const std::string copy = (folder / "varnholt").string();
+  std::filesystem::copy_file(game, copy);
   const std::string script = std::string(VARNHOLT_SOURCE_DIR) + "/tests/e2e/close-window.sh";
-  e2e::CommandResult result = e2e::RunCommand("bash " + e2e::Quote(script) + " " + GetParam().mode + " " +
-                                              e2e::Quote(folder / "varnholt"));
+  const run_command::CommandResult result = run_command::RunCommand(
+      "bash " + run_command::Quote(script) + " " + GetParam().mode + " " + run_command::Quote(copy));
   EXPECT_EQ(result.status, 0) << result.out << result.err;
   EXPECT_NE(result.out.find(": Varnholt 480x432 at 32,32\n"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find(GetParam().lastWindow), std::string::npos) << result.out;
@@ -45,10 +47,10 @@ namespace {
 // Without a display there is no window to play in: a fatal error, not a
 // game running unseen.
 TEST(WindowlessTest, GameWithoutADisplayEndsWithTheFatalError) {
-  const std::string game = e2e::BinPath("varnholt");
+  const std::string game = run_command::BinPath("varnholt");
   ASSERT_TRUE(std::filesystem::exists(game)) << "no game executable at " << game;
-  e2e::CommandResult result = e2e::RunCommand("timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " +
-                                              e2e::Quote(game));
+  const run_command::CommandResult result = run_command::RunCommand(
+      "timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " + run_command::Quote(game));
   EXPECT_EQ(result.status, 255) << result.err;
   EXPECT_NE(result.err.find("Cannot open the window: "), std::string::npos) << result.err;
 }
