@@ -21,7 +21,7 @@
 
 namespace sound_runs {
 
-constexpr size_t kFramesPerPass = 735;  // 44100 Hz at 60 passes a second
+using sound_files::kFramesPerPass;
 
 // Plays `frames` passes with the key script; fails the test (and returns
 // fewer lines) when the run does not end normally.

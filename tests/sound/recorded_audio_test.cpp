@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kFramesPerPass = 735;  // 44100 Hz at 60 passes a second
+using sound_files::kFramesPerPass;
 constexpr size_t kTrackPass = 252;      // the first opening part plays its music on its frame 252
 constexpr size_t kSecondPart = 2202;    // and the second part starts its own on its first pass
 

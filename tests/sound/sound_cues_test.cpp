@@ -28,7 +28,7 @@ using runner_trace::ParseLine;
 using runner_trace::TraceLine;
 using story_keys::TapsOf;
 
-constexpr int kFramesPerPass = 735;  // 44100 Hz at 60 passes a second
+using sound_files::kFramesPerPass;
 
 // One row: every pass of the run on which any of `names` starts, once for
 // each start (a sound started twice in one pass counts twice).

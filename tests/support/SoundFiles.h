@@ -15,6 +15,9 @@
 
 namespace sound_files {
 
+// The frames of sound the mixer produces for one pass: 44100 Hz at 60 passes a second.
+constexpr size_t kFramesPerPass = 735;
+
 struct WavSamples {
   int channels = 0;
   int rate = 0;
