@@ -8,6 +8,7 @@
 #include "objects/Brem.h"
 #include "objects/Fairy.h"
 #include "objects/FairyTalk.h"
+#include "objects/ObjectValues.h"
 #include "world/Map.h"
 
 namespace {

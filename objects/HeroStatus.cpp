@@ -11,6 +11,7 @@
 #include "objects/Item.h"
 #include "platform/Graphics.h"
 #include "world/Camera.h"
+#include "world/WorldValues.h"
 
 int HeroStatusManager::Update() {
   if (_hearts > static_cast<float>(_maxhearts)) _hearts = static_cast<float>(_maxhearts);

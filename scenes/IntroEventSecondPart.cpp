@@ -1,6 +1,7 @@
 #include "scenes/IntroEventSecondPart.h"
 
 #include "core/Globals.h"
+#include "effects/EffectsValues.h"
 #include "effects/SinScreen.h"
 #include "objects/ActorControl.h"
 #include "objects/Brem.h"

@@ -8,8 +8,7 @@
 #include "platform/Sound.h"
 #include "scenes/Event.h"
 #include "scenes/IntroStateThirdPart.h"
-
-SceneValues gSceneValues;
+#include "scenes/SceneValues.h"
 
 void SkipToTitle(Event& part) {
   part._active = 0;
@@ -20,7 +19,3 @@ void SkipToTitle(Event& part) {
   gCurrentState = title;
   gSkipToTitle = 1;
 }
-
-// --- called by the core (core/Links.h) ---
-
-void ResetSceneValues() { gSceneValues = SceneValues{}; }

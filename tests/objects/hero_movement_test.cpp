@@ -8,6 +8,7 @@
 #include "core/Links.h"
 #include "objects/HeroTestSupport.h"
 #include "objects/NPC.h"
+#include "support/StartUpValues.h"
 #include "world/WorldValues.h"
 
 namespace {
@@ -307,7 +308,7 @@ TEST_F(HeroMoveTest, EdgeStripsStartTheScrollToTheNeighbour) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-    ResetWorldValues();
+    testsupport::ResetWorldValuesKeepingMap();
     gCurrentRoom = 194;
     for (int room : {178, 193, 194, 195, 210}) BuildRoom(room, {});
     hero_->_active = 1;

@@ -11,6 +11,7 @@
 #include "objects/NPC.h"
 #include "objects/Pickup.h"
 #include "platform/DebugLog.h"
+#include "support/StartUpValues.h"
 #include "world/RoomTransition.h"
 #include "world/WorldTestSupport.h"
 
@@ -53,7 +54,7 @@ TEST_F(RoomScrollTest, EachDirectionEndsOnItsFrameWithTheHeroAtTheEntryEdge) {
   };
   for (const ScrollCase& c : cases) {
     SCOPED_TRACE(c.target);
-    ResetWorldValues();
+    testsupport::ResetWorldValuesKeepingMap();
     gCurrentRoom = 194;
     for (int room : {178, 193, 194, 195, 210}) {
       gCurrentMap->_rooms[static_cast<size_t>(room)]->_xoffset = 0.0f;
