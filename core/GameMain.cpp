@@ -14,6 +14,8 @@
 #include "platform/Sound.h"
 
 namespace {
+// Set by the first call: start-up and the frame loop run once per process,
+// also when reached again through ProgramEntry.
 bool gGameMainRan = false;
 }  // namespace
 
