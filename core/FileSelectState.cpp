@@ -109,12 +109,8 @@ void FileSelectState::UpdateSpeedMenu() {
 void FileSelectState::UpdateFadeOut() {
   _fadeoutvalue += kFadeOutStep;
   if (_fadeoutvalue < 1.0f) return;
-  auto next = CreateBeginGameState();
-  gCurrentState = next;  // this state is dropped with the reference
-  next->_active = 1;
-  next->Initialize();
-  next->_active = 1;
-  next->_candraw = 1;
+  // This state is dropped with the reference.
+  MakeStateCurrent(CreateBeginGameState(), {.active = true, .initialized = true});
 }
 
 int FileSelectState::Draw() {

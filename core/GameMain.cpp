@@ -25,7 +25,7 @@ void CreateSingletons() {
   gResources = std::make_shared<ResourceManager>();
   CreateScaleTwoX();
   CreateCamera();
-  gCurrentState = std::make_shared<State>();
+  MakeStateCurrent(std::make_shared<State>());
   gStoryMusicChannel = platform::AllocChannel();
   CreateSinScreen();
   gCurrentTileset = gResources->_tiles[0];

@@ -105,6 +105,17 @@ int State::ShiftMap(int direction) {
   return 0;
 }
 
+void MakeStateCurrent(StatePtr state, StateEntry entry) {
+  gCurrentState = state;
+  if (entry.active) state->_active = 1;
+  if (entry.appended) gStates->AddLast(state);
+  if (entry.initialized) {
+    state->Initialize();
+    state->_active = 1;
+    state->_candraw = 1;
+  }
+}
+
 void State::CaptureStep(bool restoreClearColor) {
   gImageManager->DrawLayer(0, 0);
   platform::GrabPixelsInto(platform::ReusePixelBuffer(gCaptures[0], kScreenWidth, kScreenHeight), 0, 0);

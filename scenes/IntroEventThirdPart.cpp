@@ -152,11 +152,7 @@ void IntroEventThirdPart::DrawObjects() {
 void IntroEventThirdPart::LeaveForFileSelect() {
   platform::StopChannel(_musicchannel);
   platform::FlushKeys();
-  auto fileSelect = CreateTitleFileSelect();
-  gCurrentState = fileSelect;
-  fileSelect->Initialize();
-  fileSelect->_active = 1;
-  fileSelect->_candraw = 1;
+  MakeStateCurrent(CreateTitleFileSelect(), {.initialized = true});
   gFade = 1.0f;
 }
 
