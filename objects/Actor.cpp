@@ -19,7 +19,7 @@ int Actor::Draw() {
   DrawShadow();
   if (AnimationAt(_state) == nullptr) return 0;
   DrawStatus();
-  Animation* shown = AnimationAt(_state + _dir);
+  Animation* shown = ShownAnimation();
   if (shown == nullptr) return 0;
   const size_t f = static_cast<size_t>(shown->_curframe);
   auto at = [f](const std::vector<int>& values) { return f < values.size() ? values[f] : 0; };
@@ -121,7 +121,7 @@ int Actor::ValidateState() {
     return 1;
   }
   _stateframes = 0;
-  if (Animation* entered = AnimationAt(_state + _dir)) entered->_curframe = entered->_startframe;
+  if (Animation* entered = ShownAnimation()) entered->_curframe = entered->_startframe;
   _prevstate = _state;
   return 0;
 }

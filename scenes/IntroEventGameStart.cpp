@@ -95,9 +95,8 @@ void IntroEventGameStart::DrawScene() {
   if (_objBremGlow->_active == 1) {
     _objBremGlow->Draw();
   } else {
-    const size_t shown = static_cast<size_t>(_brem->_state + _brem->_dir);
-    if (shown < _brem->_animation.size() && _brem->_animation[shown]) {
-      _objBremGlow2->_bremframe = _brem->_animation[shown]->_curframe;
+    if (const Animation* shown = _brem->ShownAnimation()) {
+      _objBremGlow2->_bremframe = shown->_curframe;
     }
     _objBremGlow2->Draw();
   }
