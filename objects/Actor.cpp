@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/LayerImage.h"
 #include "core/State.h"
+#include "objects/HeroState.h"
 #include "objects/NPC.h"
 #include "platform/Graphics.h"
 #include "world/Map.h"
@@ -45,7 +46,7 @@ int Actor::Draw() {
 
   platform::SetColor(_color.r, _color.g, _color.b);
   // Holding an item up shows one picture for every facing.
-  const Animation* framed = _state == 28 ? AnimationAt(28) : shown;
+  const Animation* framed = _state == kHeroHoldUp ? AnimationAt(kHeroHoldUp) : shown;
   const int frame = framed != nullptr ? framed->GetFrame() : 0;
   QueueLayerImageRect(_image, x, y - static_cast<float>(Trunc(_z)), w, h, frame, 1);
   platform::SetColor(255, 255, 255);
