@@ -48,7 +48,7 @@ int Actor::Draw() {
   // Holding an item up shows one picture for every facing.
   const Animation* framed = _state == kHeroHoldUp ? AnimationAt(kHeroHoldUp) : shown;
   const int frame = framed != nullptr ? framed->GetFrame() : 0;
-  QueueLayerImageRect(_image, x, y - static_cast<float>(Trunc(_z)), w, h, frame, 1);
+  QueueLayerImageRect(_image, x, y - static_cast<float>(Trunc(_z)), w, h, frame, kLayerObjects);
   platform::SetColor(255, 255, 255);
   if (_overlay) _overlay->Draw(Trunc(_x), Trunc(_y));
   return 0;

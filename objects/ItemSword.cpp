@@ -50,7 +50,7 @@ int ItemSword::UpdateUse(int dir, int frame) {
   const BladeDraw& blade = kBlade[static_cast<size_t>(dir)][SwingPhase(frame)];
   QueueLayerImageRect(_usesprite, _x + static_cast<float>(blade.dx),
                       _y + static_cast<float>(blade.dy), static_cast<float>(blade.w),
-                      static_cast<float>(blade.h), blade.frame, 1);
+                      static_cast<float>(blade.h), blade.frame, kLayerObjects);
   return 0;
 }
 

@@ -84,7 +84,8 @@ void IntroEventGameStart::RunRow(int f) {
 void IntroEventGameStart::DrawScene() {
   _brem->Update();
   platform::SetColor(0, 0, 0);
-  QueueLayerRect(0.0f, 0.0f, static_cast<float>(kScreenWidth), static_cast<float>(kScreenHeight), 0);
+  QueueLayerRect(0.0f, 0.0f, static_cast<float>(kScreenWidth), static_cast<float>(kScreenHeight),
+                 kLayerTiles);
   platform::SetColor(255, 255, 255);
   _brem->_y += _objIntroBremFloater->Update();
   _brem->Draw();
