@@ -1,11 +1,12 @@
-// The core's game-wide values and singletons: those that the start-up, the
-// frame loop and the states read or write. The parts built on top of the
-// core keep theirs beside their code (world/WorldValues.h,
-// dialog/DialogValues.h, objects/ObjectValues.h, scenes/SceneValues.h,
-// effects/EffectsValues.h). Each starts with the value it has when the
-// program starts; ResetGameValues() puts them back, the parts' too. Start-up creates every singleton
-// (CreateSingletons and CreateManagers of core/GameMain.h) before anything
-// uses it, and they live for the whole run, so no part tests them for empty.
+// The core's game-wide values and singletons: those that the core reads or
+// writes (start-up, the frame loop, the states, the resource tables). The
+// parts built on top of the core keep theirs beside their code
+// (world/WorldValues.h, dialog/DialogValues.h, objects/ObjectValues.h,
+// scenes/SceneValues.h, effects/EffectsValues.h). Each starts with the value
+// it has when the program starts; ResetGameValues() puts them back, the
+// parts' too. Start-up creates every singleton (CreateSingletons and
+// CreateManagers of core/GameMain.h) before anything uses it, and they live
+// for the whole run, so no part tests them for empty.
 #pragma once
 
 #include <array>
