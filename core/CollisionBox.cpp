@@ -12,10 +12,10 @@ int CollisionBox::Draw(float xoff, float yoff) const {
   const float top = static_cast<float>(Trunc(_y + yoff));
   const float right = left + static_cast<float>(_w);
   const float bottom = top + static_cast<float>(_h);
-  QueueLayerLine(left, top, right, top, 2);
-  QueueLayerLine(left, bottom, right, bottom, 2);
-  QueueLayerLine(left, top, left, bottom, 2);
-  QueueLayerLine(right, top, right, bottom, 2);
+  QueueLayerLine(left, top, right, top, kLayerTop);
+  QueueLayerLine(left, bottom, right, bottom, kLayerTop);
+  QueueLayerLine(left, top, left, bottom, kLayerTop);
+  QueueLayerLine(right, top, right, bottom, kLayerTop);
   return 0;
 }
 

@@ -109,22 +109,19 @@ void FileSelectState::UpdateSpeedMenu() {
 void FileSelectState::UpdateFadeOut() {
   _fadeoutvalue += kFadeOutStep;
   if (_fadeoutvalue < 1.0f) return;
-  auto next = CreateBeginGameState();
-  gCurrentState = next;  // this state is dropped with the reference
-  next->_active = 1;
-  next->Initialize();
-  next->_active = 1;
-  next->_candraw = 1;
+  // This state is dropped with the reference.
+  MakeStateCurrent(CreateBeginGameState(), {.active = true, .initialized = true});
 }
 
 int FileSelectState::Draw() {
   if (_candraw == 0) return 0;
-  QueueLayerImage(_background, 0.0f, 0.0f, 0, 0);
+  QueueLayerImage(_background, 0.0f, 0.0f, 0, kLayerTiles);
 
   platform::SetColor(kDisplayClearColor.r, kDisplayClearColor.g, kDisplayClearColor.b);
   platform::SetBlend(platform::kBlendAlpha);
   platform::SetAlpha(_fadeoutvalue);
-  QueueLayerRect(0.0f, 0.0f, static_cast<float>(kScreenWidth), static_cast<float>(kScreenHeight), 2);
+  QueueLayerRect(0.0f, 0.0f, static_cast<float>(kScreenWidth), static_cast<float>(kScreenHeight),
+                 kLayerTop);
   platform::SetBlend(platform::kBlendMask);
   platform::SetAlpha(1.0f);
   platform::SetColor(255, 255, 255);
@@ -132,9 +129,10 @@ int FileSelectState::Draw() {
   DrawHeroWalkingInPlace(*_brem);
 
   if (_state == kSpeedMenu) {
-    QueueLayerImage(_dialogspeedimage, kSpeedPanelX, kSpeedPanelY, 0, 0);
-    QueueLayerImage(SpriteSheet(kSprInvNum), static_cast<float>(_speedcursorposition) * kCursorStep + kCursorX,
-                    kCursorY, kCursorFrame, 1);
+    QueueLayerImage(_dialogspeedimage, kSpeedPanelX, kSpeedPanelY, 0, kLayerTiles);
+    QueueLayerImage(SpriteSheet(kSprInvNum),
+                    static_cast<float>(_speedcursorposition) * kCursorStep + kCursorX, kCursorY,
+                    kCursorFrame, kLayerObjects);
   }
   if (gWarpFlag == 1) CaptureStep(false);
   gImageManager->DrawLayerImages(1);

@@ -20,7 +20,7 @@ int DrawFontText(std::string_view text, float x, float y, int sheet) {
     if (frame < 0) continue;
     const float gx = static_cast<float>(Trunc(x + 8.0f * static_cast<float>(i)));
     const float gy = static_cast<float>(Trunc(y));
-    QueueLayerImageRect(image, gx, gy, 8.0f, cellHeight, frame, 2);
+    QueueLayerImageRect(image, gx, gy, 8.0f, cellHeight, frame, kLayerTop);
   }
   return 0;
 }

@@ -14,6 +14,8 @@
 #include "platform/Sound.h"
 
 namespace {
+// Set by the first call: start-up and the frame loop run once per process,
+// also when reached again through ProgramEntry.
 bool gGameMainRan = false;
 }  // namespace
 
@@ -23,7 +25,7 @@ void CreateSingletons() {
   gResources = std::make_shared<ResourceManager>();
   CreateScaleTwoX();
   CreateCamera();
-  gCurrentState = std::make_shared<State>();
+  MakeStateCurrent(std::make_shared<State>());
   gStoryMusicChannel = platform::AllocChannel();
   CreateSinScreen();
   gCurrentTileset = gResources->_tiles[0];

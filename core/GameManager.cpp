@@ -36,18 +36,17 @@ platform::PixelBuffer& Sized(platform::PixelBufferPtr& slot, int width, int heig
 
 int GameManager::Intro() {
   CreateMap();
-  auto intro = CreateIntroState();
-  intro->_active = 1;
-  gCurrentState = intro;
+  MakeStateCurrent(CreateIntroState(), {.active = true});
   return 0;
 }
 
 int GameManager::BeginGame() {
   ApplyClearColor();
   auto game = std::make_shared<GameState>();
-  game->_active = 1;
-  gStates->AddLast(game);
-  gCurrentState = std::make_shared<State>();
+  // The hero's set-up copies the status into the hero through the current
+  // state: a plain one until the slots are set, so that it changes nothing.
+  // Nothing reads the list of states before the game state joins it.
+  MakeStateCurrent(std::make_shared<State>());
   AddHeroAtStart(*game);
   if (gMarkerFile == 1) {
     SetStatusInventory(*game->_herostatus, kItemSword, kItemPantsu);
@@ -55,7 +54,7 @@ int GameManager::BeginGame() {
     SetStatusInventory(*game->_herostatus, kItemNone, kItemNone);
   }
   game->CastStatusToHero();
-  gCurrentState = game;
+  MakeStateCurrent(game, {.active = true, .appended = true});
   InitializeStartMap();
   gCurrentRoom = kStartRoom;
   gCurrentTileset = gResources->_tiles[0];

@@ -1,8 +1,12 @@
-// The game-wide values and singletons shared by every part of the game.
-// Each starts with the value it has when the program starts; ResetGameValues()
-// puts them back. Start-up creates every singleton
-// (CreateSingletons and CreateManagers of core/GameMain.h) before anything
-// uses it, and they live for the whole run, so no part tests them for empty.
+// The core's game-wide values and singletons: those that the core reads or
+// writes (start-up, the frame loop, the states, the resource tables). The
+// parts built on top of the core keep theirs beside their code
+// (world/WorldValues.h, dialog/DialogValues.h, objects/ObjectValues.h,
+// scenes/SceneValues.h, effects/EffectsValues.h). Each starts with the value
+// it has when the program starts; ResetGameValues() puts them back, the
+// parts' too. Start-up creates every singleton (CreateSingletons and
+// CreateManagers of core/GameMain.h) before anything uses it, and they live
+// for the whole run, so no part tests them for empty.
 #pragma once
 
 #include <array>
@@ -20,13 +24,6 @@ class ResourceManager;
 class State;
 class DataManager;
 class GameManager;
-// Singletons of the parts built on top of the core; created at start-up
-// through the functions of core/Links.h.
-class Camera;
-class Map;
-class dialogsystem;
-class SinScreen;
-class ScaleTwoX;
 
 // The logical screen.
 constexpr int kScreenWidth = 160;
@@ -91,12 +88,9 @@ struct CoreValues {
   platform::PixelBufferPtr scaleTarget;    // 321 x 289 target of the doubling scaler
 
   // --- values of the world and the screen effects that the core reads or sets
-  std::shared_ptr<Camera> camera;
-  std::shared_ptr<Map> currentMap;
-  std::shared_ptr<dialogsystem> dialog;
-  std::shared_ptr<SinScreen> sinScreen;
-  std::shared_ptr<ScaleTwoX> scaleTwoX;
-  platform::ImagePtr currentTileset;
+  // (start-up and the game start set the tileset, the game start the room
+  // number; the states' draw and the post-process read the warp flag)
+  platform::ImagePtr currentTileset;  // the tileset the room's tiles are drawn from
   int currentRoom = 0;  // current room number
   int warpFlag = 0;     // 1 while the distortion of a warp runs (capture step on)
 };
@@ -124,11 +118,6 @@ inline std::shared_ptr<DataManager>& gDataManager = gCoreValues.dataManager;
 inline std::shared_ptr<GameManager>& gGameManager = gCoreValues.gameManager;
 inline platform::ChannelPtr& gStoryMusicChannel = gCoreValues.storyMusicChannel;
 inline platform::PixelBufferPtr& gScaleTarget = gCoreValues.scaleTarget;
-inline std::shared_ptr<Camera>& gCamera = gCoreValues.camera;
-inline std::shared_ptr<Map>& gCurrentMap = gCoreValues.currentMap;
-inline std::shared_ptr<dialogsystem>& gDialog = gCoreValues.dialog;
-inline std::shared_ptr<SinScreen>& gSinScreen = gCoreValues.sinScreen;
-inline std::shared_ptr<ScaleTwoX>& gScaleTwoX = gCoreValues.scaleTwoX;
 inline platform::ImagePtr& gCurrentTileset = gCoreValues.currentTileset;
 inline int& gCurrentRoom = gCoreValues.currentRoom;
 inline int& gWarpFlag = gCoreValues.warpFlag;

@@ -9,11 +9,11 @@ int ImageManager::Initialize() {
 }
 
 void ImageManager::Add(const std::shared_ptr<LayerImage>& record, int layer) {
-  if (layer == 3) {
-    if (_layerlist[1]) _layerlist[1]->AddFirst(record);
+  if (layer == kLayerBehindObjects) {
+    if (_layerlist[kLayerObjects]) _layerlist[kLayerObjects]->AddFirst(record);
     return;
   }
-  if (layer < 0 || layer > 2 || !_layerlist[layer]) return;
+  if (layer < 0 || layer >= kLayerCount || !_layerlist[layer]) return;
   _layerlist[layer]->AddLast(record);
 }
 
@@ -31,16 +31,16 @@ void ImageManager::Replay(ObjectList& list) {
     switch (record->imgtype) {
       // A frame index the image does not hold draws nothing (the drawing
       // call's own rule).
-      case 0:
+      case kImageFrame:
         if (record->image) platform::DrawImage(*record->image, x, y, record->frame);
         break;
-      case 1:
+      case kImageStretched:
         if (record->image) platform::DrawImageRect(*record->image, x, y, w, h, record->frame);
         break;
-      case 2:
+      case kImageRect:
         platform::DrawRect(x, y, w, h);
         break;
-      case 3:
+      case kImageLine:
         platform::DrawLine(x, y, w, h);
         break;
       default:
@@ -64,7 +64,7 @@ int ImageManager::DrawLayerImages(int clear) {
 }
 
 int ImageManager::DrawLayer(int layer, int clear) {
-  if (layer < 0 || layer > 2 || !_layerlist[layer]) return 0;
+  if (layer < 0 || layer >= kLayerCount || !_layerlist[layer]) return 0;
   Replay(*_layerlist[layer]);
   if (clear == 1) _layerlist[layer]->Clear();
   return 0;

@@ -17,10 +17,11 @@ class ImageManager : public Object {
   // Empties every layer list that is present.
   int Clear();
 
-  // Adds a record: layer 3 goes to the front of layer 1, others at the end of their list.
+  // Adds a record: kLayerBehindObjects goes to the front of layer 1, others
+  // at the end of their list.
   void Add(const std::shared_ptr<LayerImage>& record, int layer);
 
-  std::array<ObjectListPtr, 3> _layerlist;
+  std::array<ObjectListPtr, kLayerCount> _layerlist;
 
  private:
   static void Replay(ObjectList& list);

@@ -53,7 +53,7 @@ void Add(const std::shared_ptr<LayerImage>& record, int layer) {
 }  // namespace
 
 int QueueLayerLine(float x1, float y1, float x2, float y2, int layer) {
-  auto record = NewRecord(3);
+  auto record = NewRecord(kImageLine);
   record->x = x1;
   record->y = y1;
   record->w = x2;
@@ -63,7 +63,7 @@ int QueueLayerLine(float x1, float y1, float x2, float y2, int layer) {
 }
 
 int QueueLayerRect(float x, float y, float w, float h, int layer) {
-  auto record = NewRecord(2);
+  auto record = NewRecord(kImageRect);
   record->x = x;
   record->y = y;
   record->w = w;
@@ -73,7 +73,7 @@ int QueueLayerRect(float x, float y, float w, float h, int layer) {
 }
 
 int QueueLayerImage(const platform::ImagePtr& image, float x, float y, int frame, int layer) {
-  auto record = NewRecord(0);
+  auto record = NewRecord(kImageFrame);
   record->image = image;
   record->x = x;
   record->y = y;
@@ -85,7 +85,7 @@ int QueueLayerImage(const platform::ImagePtr& image, float x, float y, int frame
 
 int QueueLayerImageRect(const platform::ImagePtr& image, float x, float y, float w, float h,
                         int frame, int layer) {
-  auto record = NewRecord(1);
+  auto record = NewRecord(kImageStretched);
   record->image = image;
   record->x = x;
   record->y = y;

@@ -7,6 +7,20 @@
 #include "core/Object.h"
 #include "platform/Image.h"
 
+// The layer numbers of the queue functions. The layers are replayed in the
+// order 0, 1, 2, each over the ones before.
+constexpr int kLayerTiles = 0;          // room tiles
+constexpr int kLayerObjects = 1;        // actors, shadows, pickups, overlays, item sprites
+constexpr int kLayerTop = 2;            // status bar, dialog box, bitmap text, outlines
+constexpr int kLayerBehindObjects = 3;  // the front of layer 1: behind the frame's other objects
+constexpr int kLayerCount = 3;          // layers held: 0 to 2
+
+// The kinds of record (LayerImage::imgtype).
+constexpr int kImageFrame = 0;      // an image frame
+constexpr int kImageStretched = 1;  // an image frame stretched to w x h
+constexpr int kImageRect = 2;       // a filled rectangle
+constexpr int kImageLine = 3;       // a line
+
 class LayerImage : public Object {
  public:
   platform::ImagePtr image;
@@ -23,13 +37,14 @@ class LayerImage : public Object {
   int bcol = 0;
   int blend = 1;
   float alpha = 0.0f;
-  int imgtype = 0;  // 0 image frame, 1 stretched frame, 2 filled rectangle, 3 line
+  int imgtype = kImageFrame;  // kImageFrame, kImageStretched, kImageRect or kImageLine
   int flipx = 0;
   int flipy = 0;
 };
 
 // Each creates one record with the current origin, colour, alpha and blend
-// mode and adds it to a layer (3: at the front of layer 1). Return 0.
+// mode and adds it to a layer (kLayerBehindObjects: at the front of
+// layer 1). Return 0.
 int QueueLayerLine(float x1, float y1, float x2, float y2, int layer);
 int QueueLayerRect(float x, float y, float w, float h, int layer);
 int QueueLayerImage(const platform::ImagePtr& image, float x, float y, int frame, int layer);

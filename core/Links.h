@@ -19,21 +19,24 @@ class Event;
 class Item;
 class actBrem;
 
-// --- start-up singletons (set the game-wide references of core/Globals.h) --
-void CreateScaleTwoX();  // gScaleTwoX
-void CreateCamera();     // gCamera
-void CreateSinScreen();  // gSinScreen
-void CreateMap();        // gCurrentMap := a new, empty map (also used by Intro)
-void CreateDialogBox();  // gDialog
+// --- start-up singletons ----------------------------------------------------
+// Each sets a game-wide reference of its part's values: gScaleTwoX and
+// gSinScreen (effects/EffectsValues.h), gCamera and gCurrentMap
+// (world/WorldValues.h), gDialog (dialog/DialogValues.h).
+void CreateScaleTwoX();
+void CreateCamera();
+void CreateSinScreen();
+void CreateMap();  // gCurrentMap := a new, empty map (also used by Intro)
+void CreateDialogBox();
 
 // --- start values (called by ResetGameValues) ---------------------------------
 // Each puts the game-wide values of its part back to their start-of-program
-// values.
-void ResetWorldValues();    // world/WorldValues.h: room scroll, map warp, tile animation
-void ResetDialogValues();   // dialog/DialogValues.h: message speed, dialog-open flag
-void ResetObjectValues();   // objects/FairyTalk.h: the fairy talk counter
-void ResetSceneValues();    // scenes/TitleSkip.h: the skip-to-title flag
-void ResetEffectsValues();  // effects/ScaleTwoX.h: the software-scaling switch
+// values:
+void ResetWorldValues();    // world/WorldValues.h: camera, map, scroll, warp, tile animation
+void ResetDialogValues();   // dialog/DialogValues.h: box, message speed, dialog-open flag
+void ResetObjectValues();   // objects/ObjectValues.h: the fairy talk counter
+void ResetSceneValues();    // scenes/SceneValues.h: the skip-to-title flag
+void ResetEffectsValues();  // effects/EffectsValues.h: both processors, software-scaling switch
 
 // --- the opening and the game start -----------------------------------------
 // The first opening part's state (not yet made current).

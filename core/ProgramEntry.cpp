@@ -2,15 +2,10 @@
 
 #include "core/GameMain.h"
 
-namespace {
-bool gProgramEntryRan = false;
-}  // namespace
-
 int ProgramEntry() {
-  if (gProgramEntryRan) return 0;
-  gProgramEntryRan = true;
   // The platform's services are started by platform::RunProgram before it
-  // calls this entry.
+  // calls this entry. GameMain runs at most once per process, and with it
+  // this entry: a repeated call returns 0 at once.
   GameMain();
   return 0;
 }

@@ -1,11 +1,16 @@
 #include "core/ResourceManager.h"
 
+#include <array>
+
 #include "core/Globals.h"
 #include "core/Links.h"
 #include "platform/DebugLog.h"
 #include "platform/Stream.h"
 
-const std::array<SpriteSheetEntry, kSpriteCount> kSpriteSheets = {{
+namespace {
+
+// One row for each SpriteIndex, in its order.
+constexpr auto kSpriteSheetRows = std::to_array<SpriteSheetEntry>({
     {"qmxbrem.png", 16, 16, 0, 64},
     {"qmxhudelements.png", 8, 8, 0, 5},
     {"qmxhudelements.png", 8, 8, 5, 1},
@@ -47,7 +52,12 @@ const std::array<SpriteSheetEntry, kSpriteCount> kSpriteSheets = {{
     {"qmxNPCfairy2.png", 16, 16, 0, 2},
     {"qmxSurprise.png", 16, 16, 0, 2},
     {"qmxTolvraTrip.png", 0, 0, 0, 1},
-}};
+});
+static_assert(kSpriteSheetRows.size() == kSpriteCount, "kSpriteSheets needs one row for each SpriteIndex");
+
+}  // namespace
+
+const std::array<SpriteSheetEntry, kSpriteCount> kSpriteSheets = kSpriteSheetRows;
 
 const std::array<const char*, kTilesetCount> kTilesetNames = {"S00A.png", "S00ADark.png",
                                                               "S00B.png"};

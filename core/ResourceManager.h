@@ -62,6 +62,7 @@ enum SpriteIndex : int {
   kSprSurprise = 39,
   kSprTolvraTrip = 40,
 };
+static_assert(kSprTolvraTrip + 1 == kSpriteCount, "one sprite-sheet index for each sheet");
 
 // Item ids.
 constexpr int kItemNone = 0;

@@ -5,6 +5,7 @@
 #include "core/DisplaySetup.h"
 #include "core/Globals.h"
 #include "core/ImageManager.h"
+#include "core/LayerImage.h"
 #include "core/Links.h"
 #include "platform/Graphics.h"
 #include "platform/Random.h"
@@ -62,7 +63,7 @@ int State::Draw() {
 }
 
 int State::DrawObjects() {
-  gImageManager->DrawLayer(1, 1);
+  gImageManager->DrawLayer(kLayerObjects, 1);
   return 0;
 }
 
@@ -105,13 +106,24 @@ int State::ShiftMap(int direction) {
   return 0;
 }
 
+void MakeStateCurrent(StatePtr state, StateEntry entry) {
+  gCurrentState = state;
+  if (entry.active) state->_active = 1;
+  if (entry.appended) gStates->AddLast(state);
+  if (entry.initialized) {
+    state->Initialize();
+    state->_active = 1;
+    state->_candraw = 1;
+  }
+}
+
 void State::CaptureStep(bool restoreClearColor) {
-  gImageManager->DrawLayer(0, 0);
+  gImageManager->DrawLayer(kLayerTiles, 0);
   platform::GrabPixelsInto(platform::ReusePixelBuffer(gCaptures[0], kScreenWidth, kScreenHeight), 0, 0);
   platform::SetClearColor(kMaskColor.r, kMaskColor.g, kMaskColor.b);
   platform::Cls();
-  gImageManager->DrawLayer(1, 0);
-  gImageManager->DrawLayer(2, 0);
+  gImageManager->DrawLayer(kLayerObjects, 0);
+  gImageManager->DrawLayer(kLayerTop, 0);
   platform::GrabPixelsInto(platform::ReusePixelBuffer(gCaptures[1], kScreenWidth, kScreenHeight), 0, 0);
   if (restoreClearColor) ApplyClearColor();
   platform::Cls();

@@ -67,3 +67,17 @@ class State : public Object {
 };
 
 using StatePtr = std::shared_ptr<State>;
+
+// What else making a state current does, besides replacing the current-state
+// reference (each switch of the game asks for its own mix).
+struct StateEntry {
+  bool active = false;       // its _active := 1
+  bool appended = false;     // it is appended to the list of states
+  bool initialized = false;  // its Initialize runs, then _active := 1 and _candraw := 1
+};
+
+// Makes `state` the current state (the state it replaces is dropped unless
+// something else holds it), then does what `entry` asks, in the order of the
+// fields. The frame loop draws the new state in the same pass, before it is
+// first updated.
+void MakeStateCurrent(StatePtr state, StateEntry entry = {});

@@ -68,7 +68,7 @@ int dialogsystem::DeactivateDialog() {
 
 int dialogsystem::DrawBackdrop() {
   platform::SetColor(0, 0, 0);
-  QueueLayerRect(8.0f, static_cast<float>(_dialogypos), 144.0f, 40.0f, 2);
+  QueueLayerRect(8.0f, static_cast<float>(_dialogypos), 144.0f, 40.0f, kLayerTop);
   platform::SetColor(255, 255, 255);
   return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "core/Globals.h"
 #include "core/RunnerHooks.h"
+#include "effects/EffectsValues.h"
 #include "effects/SinScreen.h"
 
 void AppendEffectsTrace(std::string& line) {

@@ -5,9 +5,8 @@
 
 #include "core/Globals.h"
 #include "core/Links.h"
+#include "effects/EffectsValues.h"
 #include "platform/Graphics.h"
-
-EffectsValues gEffectsValues;
 
 int ScaleTwoX::Initialize() {
   initialized = 1;
@@ -79,5 +78,3 @@ platform::PixelBufferPtr ScaleTwoX::Process() {
 // --- called by the core (core/Links.h) ---
 
 void CreateScaleTwoX() { gScaleTwoX = std::make_shared<ScaleTwoX>(); }
-
-void ResetEffectsValues() { gEffectsValues = EffectsValues{}; }

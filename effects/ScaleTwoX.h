@@ -9,17 +9,6 @@
 
 #include "effects/ImageProcessor.h"
 
-// The game-wide values of the screen effects, each with its
-// start-of-program value; ResetEffectsValues (core/Links.h) puts them back
-// by assigning a fresh EffectsValues.
-struct EffectsValues {
-  int softwareScaling = 0;  // 1 doubles in software; nothing sets it
-};
-
-extern EffectsValues gEffectsValues;
-
-inline int& gSoftwareScaling = gEffectsValues.softwareScaling;
-
 class ScaleTwoX : public ImageProcessor {
  public:
   // Marks the processor initialized. Returns 0.

@@ -8,6 +8,7 @@
 #include "core/DisplaySetup.h"
 #include "core/Globals.h"
 #include "core/Links.h"
+#include "effects/EffectsValues.h"
 #include "platform/MathDeg.h"
 
 namespace {

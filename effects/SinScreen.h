@@ -1,8 +1,8 @@
 // The sine-wave distortion: every pixel row of the frame is shifted sideways
 // by amp * sin(angle * row + phase) (degrees), and the wave's amplitude,
 // angle, time counter and phase change by fixed steps on every processed
-// frame, so that the waves grow or die down. One instance (gSinScreen) lives
-// for the whole run; the frame loop runs Process on every frame while
+// frame, so that the waves grow or die down. One instance (gSinScreen,
+// effects/EffectsValues.h) lives for the whole run; the frame loop runs Process on every frame while
 // `active` is 1.
 #pragma once
 

@@ -16,6 +16,7 @@
 #include "platform/Stream.h"
 #include "world/Map.h"
 #include "world/RoomFiles.h"
+#include "world/WorldValues.h"
 
 namespace fuzz {
 namespace {

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/LayerImage.h"
 #include "core/State.h"
+#include "objects/HeroState.h"
 #include "objects/NPC.h"
 #include "platform/Graphics.h"
 #include "world/Map.h"
@@ -19,7 +20,7 @@ int Actor::Draw() {
   DrawShadow();
   if (AnimationAt(_state) == nullptr) return 0;
   DrawStatus();
-  Animation* shown = AnimationAt(_state + _dir);
+  Animation* shown = ShownAnimation();
   if (shown == nullptr) return 0;
   const size_t f = static_cast<size_t>(shown->_curframe);
   auto at = [f](const std::vector<int>& values) { return f < values.size() ? values[f] : 0; };
@@ -45,9 +46,9 @@ int Actor::Draw() {
 
   platform::SetColor(_color.r, _color.g, _color.b);
   // Holding an item up shows one picture for every facing.
-  const Animation* framed = _state == 28 ? AnimationAt(28) : shown;
+  const Animation* framed = _state == kHeroHoldUp ? AnimationAt(kHeroHoldUp) : shown;
   const int frame = framed != nullptr ? framed->GetFrame() : 0;
-  QueueLayerImageRect(_image, x, y - static_cast<float>(Trunc(_z)), w, h, frame, 1);
+  QueueLayerImageRect(_image, x, y - static_cast<float>(Trunc(_z)), w, h, frame, kLayerObjects);
   platform::SetColor(255, 255, 255);
   if (_overlay) _overlay->Draw(Trunc(_x), Trunc(_y));
   return 0;
@@ -121,7 +122,7 @@ int Actor::ValidateState() {
     return 1;
   }
   _stateframes = 0;
-  if (Animation* entered = AnimationAt(_state + _dir)) entered->_curframe = entered->_startframe;
+  if (Animation* entered = ShownAnimation()) entered->_curframe = entered->_startframe;
   _prevstate = _state;
   return 0;
 }

@@ -41,6 +41,9 @@ class Actor : public Obj {
   int GetInput();
   // Removes the actor from the current state's object list.
   int Destroy();
+  // The animation the actor shows: entry _state + _dir of the table, or
+  // nullptr when the table has no such entry.
+  Animation* ShownAnimation() const { return AnimationAt(_state + _dir); }
 
   std::string _objname;
   int _active = 0;

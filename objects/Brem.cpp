@@ -171,8 +171,7 @@ void KeepHeroWalkingDown(actBrem& hero) {
 }
 
 void DrawHeroWalkingInPlace(actBrem& hero) {
-  const size_t shown = static_cast<size_t>(hero._state + hero._dir);
-  if (shown < hero._animation.size() && hero._animation[shown]) hero._animation[shown]->Update();
+  if (Animation* shown = hero.ShownAnimation()) shown->Update();
   hero.Draw();
 }
 

@@ -11,7 +11,7 @@ int actBrem::Update() {
   if (_active == 0) return 0;
   UseItem();
   if (_active == 0) return 0;  // talking opened a dialog
-  if (Animation* shown = AnimationAt(_state + _dir)) shown->Update();
+  if (Animation* shown = ShownAnimation()) shown->Update();
   return 0;
 }
 
@@ -73,7 +73,7 @@ int actBrem::PosToInt() {
 
 int actBrem::RefFrame(int& state, int& frame) {
   state = _state;
-  const Animation* shown = AnimationAt(_state + _dir);
+  const Animation* shown = ShownAnimation();
   frame = shown != nullptr ? shown->_curframe : 0;
   return 0;
 }

@@ -29,7 +29,7 @@ int objNPCFairy::Talk() {
 }
 
 int objNPCFairy::DrawShadow2(float xoff, float yoff) {
-  QueueShadow(xoff + _x + 4.0f, yoff + _y + static_cast<float>(_boundary._h), 3);
+  QueueShadow(xoff + _x + 4.0f, yoff + _y + static_cast<float>(_boundary._h), kLayerBehindObjects);
   return 0;
 }
 

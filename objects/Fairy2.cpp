@@ -8,6 +8,7 @@
 #include "objects/Brem.h"
 #include "objects/Fairy.h"
 #include "objects/FairyTalk.h"
+#include "objects/ObjectValues.h"
 #include "world/Map.h"
 
 namespace {
@@ -67,6 +68,7 @@ int objNPCFairy2::Update() {
 
 int objNPCFairy2::DrawShadow2(float xoff, float yoff) {
   QueueShadow(static_cast<float>(Trunc(xoff + _x + 4.0f)),
-              static_cast<float>(Trunc(yoff + _y + static_cast<float>(_boundary._h))), 3);
+              static_cast<float>(Trunc(yoff + _y + static_cast<float>(_boundary._h))),
+              kLayerBehindObjects);
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "objects/Item.h"
 #include "platform/Graphics.h"
 #include "world/Camera.h"
+#include "world/WorldValues.h"
 
 int HeroStatusManager::Update() {
   if (_hearts > static_cast<float>(_maxhearts)) _hearts = static_cast<float>(_maxhearts);
@@ -41,13 +42,13 @@ int HeroStatusManager::DrawHud() {
   int b = 0;
   platform::GetClearColor(r, g, b);
   platform::SetColor(r, g, b);
-  QueueLayerRect(0.0f, y, 160.0f, 16.0f, 2);
+  QueueLayerRect(0.0f, y, 160.0f, 16.0f, kLayerTop);
   platform::SetColor(255, 255, 255);
   const platform::ImagePtr bar = SpriteSheet(kSprHudBar);
-  QueueLayerImage(bar, 0.0f, y, 1, 2);
-  QueueLayerImage(bar, 32.0f, y, 0, 2);
-  QueueLayerImage(bar, 64.0f, y, 2, 2);
-  QueueLayerImage(SpriteSheet(kSprHudMark), 72.0f, y, 0, 2);
+  QueueLayerImage(bar, 0.0f, y, 1, kLayerTop);
+  QueueLayerImage(bar, 32.0f, y, 0, kLayerTop);
+  QueueLayerImage(bar, 64.0f, y, 2, kLayerTop);
+  QueueLayerImage(SpriteSheet(kSprHudMark), 72.0f, y, 0, kLayerTop);
   DrawHearts();
   DrawGlimms();
   DrawInventory();
@@ -62,7 +63,7 @@ int HeroStatusManager::DrawHearts() {
   for (int i = 1; i <= _maxhearts; ++i) {
     // Frame 0 an empty container, 1 to 3 quarters, 4 a full heart.
     const int frame = static_cast<int>(std::min(4.0f, r * 4.0f));
-    QueueLayerImage(hearts, x, static_cast<float>(_ypos) + row, frame, 2);
+    QueueLayerImage(hearts, x, static_cast<float>(_ypos) + row, frame, kLayerTop);
     x += 8.0f;
     r = std::max(r - 1.0f, 0.0f);
     if (i % 8 == 0) {

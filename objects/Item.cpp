@@ -17,9 +17,9 @@ int Item::Update() { return 0; }
 int Item::DrawIcon(int x, int y) {
   const float fx = static_cast<float>(x);
   const float fy = static_cast<float>(y);
-  QueueLayerImage(_hudsprite, fx, fy, _ID, 2);
+  QueueLayerImage(_hudsprite, fx, fy, _ID, kLayerTop);
   if (_property != 0) {
-    QueueLayerImage(SpriteSheet(kSprItemProperties), fx + 8.0f, fy, _property, 2);
+    QueueLayerImage(SpriteSheet(kSprItemProperties), fx + 8.0f, fy, _property, kLayerTop);
   }
   return 0;
 }

@@ -1,7 +1,9 @@
 #include "objects/ItemPantsu.h"
 
 #include "core/Globals.h"
+#include "core/ResourceManager.h"
 #include "core/State.h"
+#include "objects/HeroState.h"
 
 int ItemPantsu::Use() {
   gCurrentState->RainGlimms();
@@ -10,8 +12,8 @@ int ItemPantsu::Use() {
 
 ItemPtr CreateItemPantsu() {
   auto item = std::make_shared<ItemPantsu>();
-  item->_ID = 12;
+  item->_ID = kItemPantsu;
   item->_property = 9;
-  item->_returnstate = 12;
+  item->_returnstate = kHeroUseWeapon;
   return item;
 }

@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/LayerImage.h"
 #include "core/ResourceManager.h"
+#include "objects/HeroState.h"
 #include "objects/Obj.h"
 #include "platform/Random.h"
 
@@ -49,7 +50,7 @@ int ItemSword::UpdateUse(int dir, int frame) {
   const BladeDraw& blade = kBlade[static_cast<size_t>(dir)][SwingPhase(frame)];
   QueueLayerImageRect(_usesprite, _x + static_cast<float>(blade.dx),
                       _y + static_cast<float>(blade.dy), static_cast<float>(blade.w),
-                      static_cast<float>(blade.h), blade.frame, 1);
+                      static_cast<float>(blade.h), blade.frame, kLayerObjects);
   return 0;
 }
 
@@ -63,9 +64,9 @@ int ItemSword::Charge() {
 
 ItemPtr CreateItemSword() {
   auto sword = std::make_shared<ItemSword>();
-  sword->_ID = 1;
+  sword->_ID = kItemSword;
   sword->_property = 6;
-  sword->_returnstate = 12;
+  sword->_returnstate = kHeroUseWeapon;
   sword->_usesprite = SpriteSheet(kSprSword);
   sword->_cancharge = 1;
   sword->_chargeforcestrafe = 1;

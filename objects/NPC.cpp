@@ -28,15 +28,15 @@ int objNPC::Update() {
 int objNPC::Draw() {
   if (_initialized != 1) return 0;
   DrawShadow();
-  QueueLayerImage(_sprite, _x, _y - _z, _animation->GetFrame(), 1);
+  QueueLayerImage(_sprite, _x, _y - _z, _animation->GetFrame(), kLayerObjects);
   return 0;
 }
 
 int objNPC::DrawLayer() const {
   for (const auto& hero : CurrentHeroes()) {
-    if (hero->_y > _y) return 3;
+    if (hero->_y > _y) return kLayerBehindObjects;
   }
-  return 1;
+  return kLayerObjects;
 }
 
 int objNPC::DrawOffset(float xoff, float yoff) {
@@ -47,6 +47,6 @@ int objNPC::DrawOffset(float xoff, float yoff) {
 }
 
 int objNPC::DrawShadow2(float xoff, float yoff) {
-  QueueShadow(xoff + _x + 1.0f, yoff + _y + static_cast<float>(_boundary._h), 3);
+  QueueShadow(xoff + _x + 1.0f, yoff + _y + static_cast<float>(_boundary._h), kLayerBehindObjects);
   return 0;
 }

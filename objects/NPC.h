@@ -30,8 +30,8 @@ class objNPC : public Actor {
   int _surprised = 0;
 
  protected:
-  // The layer a character is queued on: 3 (behind layer 1) when a hero of
-  // the current state stands lower on the screen, else 1.
+  // The layer a character is queued on: kLayerBehindObjects when a hero of
+  // the current state stands lower on the screen, else kLayerObjects.
   int DrawLayer() const;
 };
 

@@ -28,7 +28,7 @@ void Obj::QueueShadow(float x, float y, int layer) {
 }
 
 int Obj::DrawShadow() {
-  QueueShadow(_x + 1.0f, _y + static_cast<float>(_boundary._h), 1);
+  QueueShadow(_x + 1.0f, _y + static_cast<float>(_boundary._h), kLayerObjects);
   return 0;
 }
 

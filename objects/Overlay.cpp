@@ -31,6 +31,6 @@ int OverlayGrass::Draw(int x, int y) {
   _x = x;
   _y = y;
   QueueLayerImage(_sprite, static_cast<float>(x), static_cast<float>(y + _ymod),
-                  _animation->_curframe, 1);
+                  _animation->_curframe, kLayerObjects);
   return 0;
 }

@@ -24,7 +24,9 @@ int Pickup::DrawOffset(float xoff, float yoff) {
   return 0;
 }
 
-void Pickup::QueuePicture(float x, float y) { QueueLayerImage(_sprite, x, y, _imageindex, 1); }
+void Pickup::QueuePicture(float x, float y) {
+  QueueLayerImage(_sprite, x, y, _imageindex, kLayerObjects);
+}
 
 int Pickup::Update() {
   // The speed is reduced before it is applied; a landing turns the first

@@ -39,8 +39,8 @@ int pickRedGlimm::Initialize() {
 int pickRedGlimm::Collision() { return CollectFromCurrentRoom(kPickupRedGlimm); }
 
 void GiantPickup::QueuePicture(float x, float y) {
-  QueueLayerImage(_sprite, x - 4.0f, y, _imageindex, 1);
-  QueueLayerImage(_sprite, x + 4.0f, y, _imageindex + 1, 1);
+  QueueLayerImage(_sprite, x - 4.0f, y, _imageindex, kLayerObjects);
+  QueueLayerImage(_sprite, x + 4.0f, y, _imageindex + 1, kLayerObjects);
 }
 
 int pickGiantRedGlimm::Initialize() {

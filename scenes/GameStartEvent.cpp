@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Links.h"
 #include "core/ResourceManager.h"
+#include "effects/EffectsValues.h"
 #include "effects/SinScreen.h"
 #include "objects/Brem.h"
 

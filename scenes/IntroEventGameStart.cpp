@@ -84,7 +84,8 @@ void IntroEventGameStart::RunRow(int f) {
 void IntroEventGameStart::DrawScene() {
   _brem->Update();
   platform::SetColor(0, 0, 0);
-  QueueLayerRect(0.0f, 0.0f, static_cast<float>(kScreenWidth), static_cast<float>(kScreenHeight), 0);
+  QueueLayerRect(0.0f, 0.0f, static_cast<float>(kScreenWidth), static_cast<float>(kScreenHeight),
+                 kLayerTiles);
   platform::SetColor(255, 255, 255);
   _brem->_y += _objIntroBremFloater->Update();
   _brem->Draw();
@@ -95,9 +96,8 @@ void IntroEventGameStart::DrawScene() {
   if (_objBremGlow->_active == 1) {
     _objBremGlow->Draw();
   } else {
-    const size_t shown = static_cast<size_t>(_brem->_state + _brem->_dir);
-    if (shown < _brem->_animation.size() && _brem->_animation[shown]) {
-      _objBremGlow2->_bremframe = _brem->_animation[shown]->_curframe;
+    if (const Animation* shown = _brem->ShownAnimation()) {
+      _objBremGlow2->_bremframe = shown->_curframe;
     }
     _objBremGlow2->Draw();
   }

@@ -1,6 +1,7 @@
 #include "scenes/IntroEventSecondPart.h"
 
 #include "core/Globals.h"
+#include "effects/EffectsValues.h"
 #include "effects/SinScreen.h"
 #include "objects/ActorControl.h"
 #include "objects/Brem.h"
@@ -157,9 +158,8 @@ void IntroEventSecondPart::StepAndDrawObjects() {
   } else {
     _objBremGlow2->_x = glowX;
     _objBremGlow2->_y = glowY;
-    const size_t shown = static_cast<size_t>(_brem->_state + _brem->_dir);
-    if (shown < _brem->_animation.size() && _brem->_animation[shown]) {
-      _objBremGlow2->_bremframe = _brem->_animation[shown]->_curframe;
+    if (const Animation* shown = _brem->ShownAnimation()) {
+      _objBremGlow2->_bremframe = shown->_curframe;
     }
     _objBremGlow2->Draw();
   }

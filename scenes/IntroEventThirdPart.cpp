@@ -3,8 +3,10 @@
 #include "core/Globals.h"
 #include "core/ResourceManager.h"
 #include "core/State.h"
+#include "effects/EffectsValues.h"
 #include "effects/SinScreen.h"
 #include "platform/Keyboard.h"
+#include "scenes/SceneValues.h"
 #include "scenes/TitleFileSelect.h"
 #include "scenes/TitleSkip.h"
 #include "scenes/objFader.h"
@@ -150,11 +152,7 @@ void IntroEventThirdPart::DrawObjects() {
 void IntroEventThirdPart::LeaveForFileSelect() {
   platform::StopChannel(_musicchannel);
   platform::FlushKeys();
-  auto fileSelect = CreateTitleFileSelect();
-  gCurrentState = fileSelect;
-  fileSelect->Initialize();
-  fileSelect->_active = 1;
-  fileSelect->_candraw = 1;
+  MakeStateCurrent(CreateTitleFileSelect(), {.initialized = true});
   gFade = 1.0f;
 }
 

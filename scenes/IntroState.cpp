@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/Globals.h"
 #include "core/Links.h"
 #include "scenes/Event.h"
 #include "scenes/IntroEvent.h"
@@ -17,10 +16,7 @@ IntroState::~IntroState() = default;
 
 int IntroState::Update() {
   if (StepScene(*this) != SceneStep::kComplete) return 0;
-  auto next = std::make_shared<IntroStateSecondPart>();
-  gCurrentState = next;
-  next->_active = 1;
-  gStates->AddLast(next);
+  MakeStateCurrent(std::make_shared<IntroStateSecondPart>(), {.active = true, .appended = true});
   return 0;
 }
 

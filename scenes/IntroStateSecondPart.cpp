@@ -1,6 +1,5 @@
 #include "scenes/IntroStateSecondPart.h"
 
-#include "core/Globals.h"
 #include "scenes/Event.h"
 #include "scenes/IntroEventSecondPart.h"
 #include "scenes/IntroStateThirdPart.h"
@@ -12,10 +11,7 @@ IntroStateSecondPart::~IntroStateSecondPart() = default;
 
 int IntroStateSecondPart::Update() {
   if (StepScene(*this) != SceneStep::kComplete) return 0;
-  auto next = std::make_shared<IntroStateThirdPart>();
-  gCurrentState = next;
-  next->_active = 1;
-  gStates->AddLast(next);
+  MakeStateCurrent(std::make_shared<IntroStateThirdPart>(), {.active = true, .appended = true});
   return 0;
 }
 

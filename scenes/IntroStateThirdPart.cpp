@@ -1,6 +1,5 @@
 #include "scenes/IntroStateThirdPart.h"
 
-#include "core/Globals.h"
 #include "scenes/Event.h"
 #include "scenes/IntroEventThirdPart.h"
 #include "scenes/SceneState.h"
@@ -12,7 +11,7 @@ IntroStateThirdPart::~IntroStateThirdPart() = default;
 int IntroStateThirdPart::Update() {
   if (StepScene(*this) != SceneStep::kComplete) return 0;
   // The opening starts again; the current map stays as it is.
-  gCurrentState = std::make_shared<IntroState>();
+  MakeStateCurrent(std::make_shared<IntroState>());
   return 0;
 }
 

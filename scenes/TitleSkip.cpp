@@ -2,25 +2,17 @@
 
 #include <memory>
 
-#include "core/Globals.h"
-#include "core/Links.h"
+#include "core/State.h"
 #include "platform/Keyboard.h"
 #include "platform/Sound.h"
 #include "scenes/Event.h"
 #include "scenes/IntroStateThirdPart.h"
-
-SceneValues gSceneValues;
+#include "scenes/SceneValues.h"
 
 void SkipToTitle(Event& part) {
   part._active = 0;
   platform::StopChannel(part._musicchannel);
   platform::FlushKeys();
-  auto title = std::make_shared<IntroStateThirdPart>();
-  title->_active = 1;
-  gCurrentState = title;
+  MakeStateCurrent(std::make_shared<IntroStateThirdPart>(), {.active = true});
   gSkipToTitle = 1;
 }
-
-// --- called by the core (core/Links.h) ---
-
-void ResetSceneValues() { gSceneValues = SceneValues{}; }

@@ -66,18 +66,19 @@ int objIntroTolvra2::Update() {
 int objIntroTolvra2::DrawOffset(float xoff, float yoff) {
   if (_initialized == 0) return 0;
   DrawShadow2(xoff, yoff);
-  QueueLayerImage(_sprite, _x + xoff, _y + yoff - _z, _event->_returnframe, 1);
+  QueueLayerImage(_sprite, _x + xoff, _y + yoff - _z, _event->_returnframe, kLayerObjects);
   if (_surprised == 1) {
     const float markX = static_cast<float>(Trunc(_x + xoff - kMarkOffset));
     const float markY = static_cast<float>(Trunc(_y + yoff - _z - kMarkOffset));
-    QueueLayerImage(SpriteSheet(kSprSurprise), markX, markY, _surpriseanim->GetFrame(), 1);
+    QueueLayerImage(SpriteSheet(kSprSurprise), markX, markY, _surpriseanim->GetFrame(),
+                    kLayerObjects);
   }
   return 0;
 }
 
 int objIntroTolvra2::DrawShadow2(float xoff, float yoff) {
   (void)yoff;  // the shadow stays on her ground line, whatever the room's offset
-  QueueShadow(xoff + _x + 4.0f, _y + 12.0f, 3);
+  QueueShadow(xoff + _x + 4.0f, _y + 12.0f, kLayerBehindObjects);
   return 0;
 }
 

@@ -26,6 +26,6 @@ int objIntroTolvraBook::Update() {
 
 int objIntroTolvraBook::DrawOffset(float xoff, float yoff) {
   if (_initialized != 1) return 0;
-  QueueLayerImage(_sprite, _x + xoff, _y + yoff - _z, kTolvraBookImage, 1);
+  QueueLayerImage(_sprite, _x + xoff, _y + yoff - _z, kTolvraBookImage, kLayerObjects);
   return 0;
 }

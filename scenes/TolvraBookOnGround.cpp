@@ -68,6 +68,6 @@ int objIntroTolvraBook2::Update() {
 
 int objIntroTolvraBook2::DrawOffset(float xoff, float yoff) {
   if (_initialized != 1) return 0;
-  QueueLayerImage(_sprite, _x + xoff, _y + yoff, kTolvraBookImage, 3);
+  QueueLayerImage(_sprite, _x + xoff, _y + yoff, kTolvraBookImage, kLayerBehindObjects);
   return 0;
 }

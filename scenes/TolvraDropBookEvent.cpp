@@ -35,7 +35,7 @@ int TolvraDropBookEvent::Initialize() {
 int TolvraDropBookEvent::Timeline() {
   if (_initialized == 0) return 0;
   if (_frame < kFadeUpFirst && gFade > 0.0f) gFade -= kFadeStep;
-  QueueLayerImage(_image, _x, 0.0f, 0, 2);
+  QueueLayerImage(_image, _x, 0.0f, 0, kLayerTop);
   if (_x < 0.0f) {
     _x += kSlideStep;
   } else if (_frame >= 0 && _frame < kWaitFrame) {

@@ -14,10 +14,9 @@ TolvraDropBookState::~TolvraDropBookState() = default;
 
 int TolvraDropBookState::Update() {
   if (StepScene(*this) != SceneStep::kComplete) return 0;
-  // Each in-game state of the list becomes current in turn: the last one
-  // (the newest game's, appended once more when the drop began) ends current.
-  gStates->ForEach<GameState>(
-      [](const std::shared_ptr<GameState>& state) { gCurrentState = state; });
+  // The last in-game state of the list: the newest game's, appended once
+  // more when the drop began. Without one this state stays current.
+  if (const auto game = gStates->Last<GameState>()) MakeStateCurrent(game);
   if (const RoomPtr room = CurrentRoomPtr()) ResumeIntroTolvraScenes(*room->_objects);
   return 0;
 }

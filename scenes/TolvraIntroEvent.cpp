@@ -64,9 +64,7 @@ void TolvraIntroEvent::DropBook() {
   _frame = 214;
   gCurrentState->_active = 0;
   gStates->AddLast(gCurrentState);
-  auto drop = std::make_shared<TolvraDropBookState>();
-  drop->_active = 1;
-  gCurrentState = drop;
+  MakeStateCurrent(std::make_shared<TolvraDropBookState>(), {.active = true});
 }
 
 int TolvraIntroEvent::Timeline() {

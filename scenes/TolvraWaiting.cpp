@@ -41,8 +41,9 @@ int objNPCIntroTolvra::Update() {
 int objNPCIntroTolvra::DrawOffset(float xoff, float yoff) {
   if (_initialized == 0) return 0;
   DrawShadow();
-  QueueLayerImage(_sprite, _x + xoff, _y + yoff, _animation->GetFrame(), 1);
-  QueueLayerImage(_sprite, _x + xoff, _y + yoff, _animation->_curframe + kBlinkImage, 1);
+  QueueLayerImage(_sprite, _x + xoff, _y + yoff, _animation->GetFrame(), kLayerObjects);
+  QueueLayerImage(_sprite, _x + xoff, _y + yoff, _animation->_curframe + kBlinkImage,
+                  kLayerObjects);
   return 0;
 }
 

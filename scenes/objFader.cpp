@@ -9,7 +9,7 @@ int objFader::Draw() {
   platform::SetBlend(platform::kBlendAlpha);
   platform::SetAlpha(_alpha);
   QueueLayerRect(0.0f, 0.0f, static_cast<float>(kScreenWidth), static_cast<float>(kScreenHeight),
-                 2);
+                 kLayerTop);
   platform::SetAlpha(1.0f);
   platform::SetBlend(platform::kBlendMask);
   return 0;

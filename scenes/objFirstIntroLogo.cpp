@@ -32,10 +32,10 @@ int objFirstIntroLogo::Draw() {
     platform::SetBlend(platform::kBlendMask);
     QueueLayerImageRect(_sprite, static_cast<float>(Trunc(_x)),
                         static_cast<float>(Trunc(_y + _heightoffset / 2.0f)), kLogoWidth,
-                        static_cast<float>(Trunc(kLogoHeight - _heightoffset)), 0, 2);
+                        static_cast<float>(Trunc(kLogoHeight - _heightoffset)), 0, kLayerTop);
   } else {
-    QueueLayerImage(_sprite2, 11.0f, 20.0f, 0, 2);
-    QueueLayerImage(_nutsprite, 95.0f, 47.0f, 0, 2);
+    QueueLayerImage(_sprite2, 11.0f, 20.0f, 0, kLayerTop);
+    QueueLayerImage(_nutsprite, 95.0f, 47.0f, 0, kLayerTop);
   }
   return 0;
 }

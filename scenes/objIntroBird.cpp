@@ -21,7 +21,7 @@ int objIntroBird::Draw() {
   }
   _y += kSink;
   QueueLayerImage(_sprite, static_cast<float>(Trunc(_x)), static_cast<float>(Trunc(_y)),
-                  Trunc(_frame), 2);
+                  Trunc(_frame), kLayerTop);
   _frame += kWingStep;
   return 0;
 }

@@ -23,6 +23,7 @@ int objIntroBremFallGlow::Draw() {
     _count = 0;
   }
   const int frame = _count == 1 ? _animframe : kDimFrame;
-  QueueLayerImage(_sprite, static_cast<float>(Trunc(_x)), static_cast<float>(Trunc(_y)), frame, 2);
+  QueueLayerImage(_sprite, static_cast<float>(Trunc(_x)), static_cast<float>(Trunc(_y)), frame,
+                  kLayerTop);
   return 0;
 }

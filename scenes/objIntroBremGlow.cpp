@@ -16,7 +16,7 @@ int objIntroBremGlow::Draw() {
   Initialize();
   if (_active == 0) return 0;
   QueueLayerImage(_sprite, static_cast<float>(Trunc(_x)), static_cast<float>(Trunc(_y)),
-                  _animation->GetFrame(), 2);
+                  _animation->GetFrame(), kLayerTop);
   _animation->Update();
   return 0;
 }

@@ -28,9 +28,10 @@ int objIntroOrvantis::Draw() {
   Initialize();
   const int x = Trunc(_x);
   const int y = Trunc(_y + _yview);
-  QueueLayerImage(_sprite, static_cast<float>(x), static_cast<float>(y), _animation->GetFrame(), 1);
-  QueueLayerImage(_glowsprite, static_cast<float>(x - kGlowInset), static_cast<float>(y - kGlowInset),
-                  _animation2->GetFrame(), 1);
+  QueueLayerImage(_sprite, static_cast<float>(x), static_cast<float>(y), _animation->GetFrame(),
+                  kLayerObjects);
+  QueueLayerImage(_glowsprite, static_cast<float>(x - kGlowInset),
+                  static_cast<float>(y - kGlowInset), _animation2->GetFrame(), kLayerObjects);
   _animation->Update();
   _animation2->Update();
   return 0;

@@ -27,7 +27,7 @@ int objIntroTorch::Draw() {
   for (int row = 0; row < kRows; ++row) {
     for (int column : kColumns) {
       QueueLayerImage(_image, static_cast<float>(Trunc(_x) + column),
-                      static_cast<float>(top + row * kRowSpacing), frame, 0);
+                      static_cast<float>(top + row * kRowSpacing), frame, kLayerTiles);
     }
   }
   _animation->Update();

@@ -11,8 +11,8 @@ constexpr float kBarHeight = 24.0f;
 int objLetterbox::Draw() {
   const float width = static_cast<float>(kScreenWidth);
   platform::SetColor(0, 0, 0);
-  QueueLayerRect(0.0f, static_cast<float>(_y) - kBarHeight, width, kBarHeight, 2);
-  QueueLayerRect(0.0f, static_cast<float>(kScreenHeight - _y), width, kBarHeight, 2);
+  QueueLayerRect(0.0f, static_cast<float>(_y) - kBarHeight, width, kBarHeight, kLayerTop);
+  QueueLayerRect(0.0f, static_cast<float>(kScreenHeight - _y), width, kBarHeight, kLayerTop);
   platform::SetColor(255, 255, 255);
   return 0;
 }

@@ -16,7 +16,8 @@ int objSecondIntroBackdrop::Initialize() {
 int objSecondIntroBackdrop::Draw() {
   if (_initialized == 0) Initialize();
   _torch->_yview = _y;
-  QueueLayerImage(_image, static_cast<float>(Trunc(_x)), static_cast<float>(Trunc(_y)), 0, 0);
+  QueueLayerImage(_image, static_cast<float>(Trunc(_x)), static_cast<float>(Trunc(_y)), 0,
+                  kLayerTiles);
   _torch->Draw();
   return 0;
 }

@@ -23,7 +23,8 @@ int objStartButton::Draw() {
     _frames = 0;
   }
   if (_frame == 0) {
-    QueueLayerImage(_sprite, static_cast<float>(Trunc(_x)), static_cast<float>(Trunc(_y)), 0, 2);
+    QueueLayerImage(_sprite, static_cast<float>(Trunc(_x)), static_cast<float>(Trunc(_y)), 0,
+                    kLayerTop);
   }
   ++_frames;
   return 0;

@@ -54,8 +54,10 @@ int objTreeBackdrop::Draw() {
       if (bird.frame == _frame) CreateBird(bird.x, bird.y, bird.dir);
     }
   }
-  QueueLayerImage(_image, 0.0f, static_cast<float>(Trunc(_y)), 0, 2);
-  if (_drawcloud == 1) QueueLayerImage(_cloudsprite, 0.0f, static_cast<float>(Trunc(_cloudy)), 0, 2);
+  QueueLayerImage(_image, 0.0f, static_cast<float>(Trunc(_y)), 0, kLayerTop);
+  if (_drawcloud == 1) {
+    QueueLayerImage(_cloudsprite, 0.0f, static_cast<float>(Trunc(_cloudy)), 0, kLayerTop);
+  }
   _birdlist->ForEach<objIntroBird>([](const std::shared_ptr<objIntroBird>& bird) { bird->Draw(); });
   ++_frame;
   return 0;

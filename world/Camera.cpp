@@ -4,6 +4,7 @@
 #include "core/Links.h"
 #include "platform/Graphics.h"
 #include "world/Map.h"
+#include "world/WorldValues.h"
 
 int Camera::Initialize() {
   _boundary._x = _x;

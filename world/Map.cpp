@@ -9,6 +9,7 @@
 #include "platform/Fatal.h"
 #include "platform/Stream.h"
 #include "scenes/CreateNPC.h"
+#include "world/WorldValues.h"
 
 int Map::Initialize() {
   gCurrentTileset = gResources->_tiles[0];

@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/ResourceManager.h"
+#include "effects/EffectsValues.h"
 #include "effects/SinScreen.h"
 #include "objects/Actor.h"
 #include "platform/DebugLog.h"

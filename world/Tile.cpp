@@ -16,7 +16,7 @@ int TileFrame(int tileId, int imageIndex, float animationCounter) {
 int Tile::Draw(float xoff, float yoff) {
   const int frame = TileFrame(_tileid, _imageindex, gTileAnimCounter);
   QueueLayerImage(gCurrentTileset, static_cast<float>(Trunc(_x + xoff)),
-                  static_cast<float>(Trunc(_y + yoff)), frame, 0);
+                  static_cast<float>(Trunc(_y + yoff)), frame, kLayerTiles);
   DebugDraw();
   return 0;
 }

@@ -1,15 +1,22 @@
-// Game-wide values of the world that the core does not hold: the room
-// scroll, the map warp, the tile animation and the collision debug outlines.
-// (The current map, room number and tileset are in core/Globals.h.)
+// Game-wide values of the world that the core does not hold: the camera,
+// the current map, the room scroll, the map warp, the tile animation and the
+// collision debug outlines. (The current room number and tileset, which the
+// game start sets, are in core/Globals.h.)
 #pragma once
 
 #include <memory>
 
+class Camera;
+class Map;
 class Room;
 
 // The values, each with its start-of-program value; ResetWorldValues
 // (core/Links.h) puts them back by assigning a fresh WorldValues.
 struct WorldValues {
+  // Start-up creates both (CreateCamera, CreateMap); the opening's start
+  // replaces the map by a new, empty one.
+  std::shared_ptr<Camera> camera;
+  std::shared_ptr<Map> currentMap;
   // The room a room scroll or a map warp goes to; the scroll sets it to 0
   // when it ends.
   int targetRoom = 0;
@@ -30,6 +37,8 @@ struct WorldValues {
 extern WorldValues gWorldValues;
 
 // The names the game reads and writes the values by.
+inline std::shared_ptr<Camera>& gCamera = gWorldValues.camera;
+inline std::shared_ptr<Map>& gCurrentMap = gWorldValues.currentMap;
 inline int& gTargetRoom = gWorldValues.targetRoom;
 inline std::shared_ptr<Room>& gIncomingRoom = gWorldValues.incomingRoom;
 inline int& gScrollFlag = gWorldValues.scrollFlag;

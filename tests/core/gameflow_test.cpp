@@ -18,6 +18,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Embedded.h"
 #include "platform/Graphics.h"
+#include "world/WorldValues.h"
 
 namespace {
 

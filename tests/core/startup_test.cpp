@@ -14,14 +14,14 @@
 #include "core/ResourceManager.h"
 #include "core/State.h"
 #include "dialog/DialogValues.h"
-#include "effects/ScaleTwoX.h"
-#include "objects/FairyTalk.h"
+#include "effects/EffectsValues.h"
+#include "objects/ObjectValues.h"
 #include "platform/Display.h"
 #include "platform/Embedded.h"
 #include "platform/Fatal.h"
 #include "platform/Graphics.h"
 #include "platform/Startup.h"
-#include "scenes/TitleSkip.h"
+#include "scenes/SceneValues.h"
 #include "world/WorldValues.h"
 
 namespace {
@@ -95,8 +95,11 @@ TEST(StartUp, LeavesTheSingletonsAndTheWindowReady) {
 }
 
 // The one reset that start-up begins with reaches the values of every part:
-// each is moved off its start and must be back after it.
+// each is moved off its start and must be back after it, and the singletons
+// of every part are empty again.
 TEST(StartUp, ResetGameValuesPutsTheValuesOfEveryPartBack) {
+  CreateSingletons();
+  CreateManagers();
   gEffects = 0;
   gZoomX = gZoomY = 4;
   gKeys.a = 0;
@@ -148,6 +151,18 @@ TEST(StartUp, ResetGameValuesPutsTheValuesOfEveryPartBack) {
   EXPECT_EQ(gFairyTalkCount, 0);
   EXPECT_EQ(gSkipToTitle, 0);
   EXPECT_EQ(gSoftwareScaling, 0);
+  EXPECT_FALSE(gImageManager);
+  EXPECT_FALSE(gResources);
+  EXPECT_FALSE(gCurrentState);
+  EXPECT_FALSE(gStoryMusicChannel);
+  EXPECT_FALSE(gDataManager);
+  EXPECT_FALSE(gGameManager);
+  EXPECT_FALSE(gScaleTarget);
+  EXPECT_FALSE(gCamera);
+  EXPECT_FALSE(gCurrentMap);
+  EXPECT_FALSE(gDialog);
+  EXPECT_FALSE(gSinScreen);
+  EXPECT_FALSE(gScaleTwoX);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// States: the capture step of a distortion frame, the in-game state's draw
-// and the plain state's defaults.
+// States: the capture step of a distortion frame, the in-game state's draw,
+// the plain state's defaults and the steps of making a state current.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -165,6 +165,61 @@ TEST_F(StatesTest, EmptyAndRestoreObjects) {
   state.RestoreObjects();
   EXPECT_EQ(state._objects, other);
   EXPECT_EQ(state._prevobjects, original);
+}
+
+// A state that notes what its Initialize finds.
+class InitializeProbe : public State {
+ public:
+  int Initialize() override {
+    ++initializations;
+    currentAtInitialize = gCurrentState.get() == this;
+    activeAtInitialize = _active;
+    return 0;
+  }
+  int initializations = 0;
+  bool currentAtInitialize = false;
+  int activeAtInitialize = -1;
+};
+
+// Every mix of steps a switch of the game asks for. Initialize runs on the
+// state once it is current, and after the _active asked for (the file
+// select's hand-over sets it before, the title's does not).
+TEST_F(StatesTest, MakeStateCurrentTakesTheStepsEachSwitchAsksFor) {
+  struct Case {
+    const char* name;
+    StateEntry entry;
+    int active;
+    int listed;
+    int initializations;
+    int activeAtInitialize;  // -1: not initialized
+  };
+  const Case cases[] = {
+      {"plain", {}, 0, 0, 0, -1},
+      {"active", {.active = true}, 1, 0, 0, -1},
+      {"active, appended", {.active = true, .appended = true}, 1, 1, 0, -1},
+      {"initialized", {.initialized = true}, 1, 0, 1, 0},
+      {"active, initialized", {.active = true, .initialized = true}, 1, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetGameValues();
+    gCurrentState = std::make_shared<State>();
+    const std::weak_ptr<State> replaced = gCurrentState;
+    auto probe = std::make_shared<InitializeProbe>();
+    probe->_candraw = 0;
+    MakeStateCurrent(probe, c.entry);
+    EXPECT_EQ(gCurrentState, probe);
+    EXPECT_TRUE(replaced.expired()) << "the replaced state is dropped";
+    EXPECT_EQ(probe->_active, c.active);
+    EXPECT_EQ(gStates->Count(), c.listed);
+    EXPECT_EQ(gStates->Contains(probe.get()), c.listed == 1);
+    EXPECT_EQ(probe->initializations, c.initializations);
+    EXPECT_EQ(probe->_candraw, c.initializations == 1 ? 1 : 0);
+    if (c.initializations == 1) {
+      EXPECT_TRUE(probe->currentAtInitialize);
+      EXPECT_EQ(probe->activeAtInitialize, c.activeAtInitialize);
+    }
+  }
 }
 
 TEST_F(StatesTest, ClassNames) {

@@ -17,6 +17,7 @@
 #include "core/Links.h"
 #include "core/ResourceManager.h"
 #include "core/State.h"
+#include "effects/EffectsValues.h"
 #include "effects/SinScreen.h"
 #include "objects/Brem.h"
 #include "platform/Display.h"

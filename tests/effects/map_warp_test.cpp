@@ -10,12 +10,14 @@
 #include "core/GameState.h"
 #include "core/Globals.h"
 #include "core/ResourceManager.h"
+#include "effects/EffectsValues.h"
 #include "effects/SinScreen.h"
 #include "objects/Actor.h"
 #include "platform/Backend.h"
 #include "platform/Display.h"
 #include "world/MapWarp.h"
 #include "world/WorldTestSupport.h"
+#include "world/WorldValues.h"
 
 namespace {
 

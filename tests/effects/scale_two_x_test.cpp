@@ -6,6 +6,7 @@
 
 #include "EffectsTestSupport.h"
 #include "core/Globals.h"
+#include "effects/EffectsValues.h"
 #include "effects/ScaleTwoX.h"
 #include "platform/Graphics.h"
 

@@ -9,6 +9,7 @@
 #include "FairyTestSupport.h"
 #include "objects/Brem.h"
 #include "objects/Fairy2.h"
+#include "objects/ObjectValues.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "objects/HeroTestSupport.h"
 #include "objects/NPC.h"
 #include "scenes/CreateNPC.h"
+#include "support/StartUpValues.h"
 #include "world/WorldValues.h"
 
 namespace {
@@ -308,7 +309,7 @@ TEST_F(HeroMoveTest, EdgeStripsStartTheScrollToTheNeighbour) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-    ResetWorldValues();
+    testsupport::ResetWorldValuesKeepingMap();
     gCurrentRoom = 194;
     for (int room : {178, 193, 194, 195, 210}) BuildRoom(room, {});
     hero_->_active = 1;

@@ -4,6 +4,7 @@
 #include "FairyTestSupport.h"
 #include "objects/Fairy.h"
 #include "objects/Fairy2.h"
+#include "objects/ObjectValues.h"
 
 namespace {
 

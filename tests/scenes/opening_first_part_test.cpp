@@ -14,7 +14,7 @@
 #include "scenes/IntroState.h"
 #include "scenes/IntroStateThirdPart.h"
 #include "scenes/SceneTestSupport.h"
-#include "scenes/TitleSkip.h"
+#include "scenes/SceneValues.h"
 #include "scenes/objFader.h"
 #include "scenes/objLetterbox.h"
 #include "scenes/objMountainView.h"

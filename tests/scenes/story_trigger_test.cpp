@@ -35,6 +35,7 @@ TEST_F(StoryTriggerTest, OpensDialog10OnlyOnceTheHeroIsAtMinusFourOrLess) {
                            EdgeCase{64.0f, false}}) {
     SCOPED_TRACE(c.heroX);
     ResetDialogValues();
+    CreateDialogBox();
     trigger_->_active = 1;
     hero_->_x = c.heroX;
     trigger_->Update();

@@ -4,6 +4,8 @@
 
 #include "core/GameMain.h"
 #include "core/Globals.h"
+#include "core/Links.h"
+#include "world/WorldValues.h"
 
 namespace testsupport {
 
@@ -16,6 +18,17 @@ inline void StartUpValues() {
   ResetGameValues();
   CreateSingletons();
   CreateManagers();
+}
+
+// The world's values back to their start (ResetWorldValues: no scroll, no
+// warp, the tile animation at 0), but for the camera and the map with its
+// rooms, which stay as the test built them.
+inline void ResetWorldValuesKeepingMap() {
+  const auto camera = gCamera;
+  const auto map = gCurrentMap;
+  ResetWorldValues();
+  gCamera = camera;
+  gCurrentMap = map;
 }
 
 // StartUpValues on construction: as a fixture's first base or member, it

@@ -12,6 +12,7 @@
 #include "objects/Pickup.h"
 #include "platform/DebugLog.h"
 #include "scenes/CreateNPC.h"
+#include "support/StartUpValues.h"
 #include "world/RoomTransition.h"
 #include "world/WorldTestSupport.h"
 
@@ -54,7 +55,7 @@ TEST_F(RoomScrollTest, EachDirectionEndsOnItsFrameWithTheHeroAtTheEntryEdge) {
   };
   for (const ScrollCase& c : cases) {
     SCOPED_TRACE(c.target);
-    ResetWorldValues();
+    testsupport::ResetWorldValuesKeepingMap();
     gCurrentRoom = 194;
     for (int room : {178, 193, 194, 195, 210}) {
       gCurrentMap->_rooms[static_cast<size_t>(room)]->_xoffset = 0.0f;
