@@ -43,9 +43,10 @@ int GameManager::Intro() {
 int GameManager::BeginGame() {
   ApplyClearColor();
   auto game = std::make_shared<GameState>();
+  game->_active = 1;
+  gStates->AddLast(game);
   // The hero's set-up copies the status into the hero through the current
   // state: a plain one until the slots are set, so that it changes nothing.
-  // Nothing reads the list of states before the game state joins it.
   MakeStateCurrent(std::make_shared<State>());
   AddHeroAtStart(*game);
   if (gMarkerFile == 1) {
@@ -54,7 +55,7 @@ int GameManager::BeginGame() {
     SetStatusInventory(*game->_herostatus, kItemNone, kItemNone);
   }
   game->CastStatusToHero();
-  MakeStateCurrent(game, {.active = true, .appended = true});
+  MakeStateCurrent(game);
   InitializeStartMap();
   gCurrentRoom = kStartRoom;
   gCurrentTileset = gResources->_tiles[0];
