@@ -56,7 +56,7 @@ StreamPtr OpenStream(const std::string& location, StreamMode mode, std::string* 
 struct OpenFailure {
   // Nothing stands there: no disk file (nor a link) of that name, no embedded file of that name.
   bool missing = false;
-  std::string why;       // the reason, as OpenStream's *why gives it
+  std::string why;  // the reason, as OpenStream's *why gives it
 };
 // OpenStream that also tells a missing file from one that stands there and
 // cannot be opened (a folder, a pipe, a file without permission, a loop of links).
