@@ -29,11 +29,19 @@ send_close() { "$python" "$here/send-close.py" "$1"; }
 # Let the game reach its frame loop before sending anything.
 sleep 1
 if [ "$mode" = zoom ]; then
-  on_settled_window "$pattern" key 2 || exit 93
+  # The key goes once. The game reopens its window on the key's press, so
+  # xdotool can find the window gone when it sends the release and report a
+  # failure although the key went; sent again, the key would reach the game
+  # as still held and do nothing. Only a window still there unchanged did
+  # not get it, and is sent the key again.
+  before=$look
+  for attempt in 1 2 3; do
+    key 2 "$window" 2>/dev/null && break
+    window_changed && break
+  done
   # The game answers the key: the window it went to goes away. The first
   # window to settle after that (opening one takes long under the
   # sanitizers) must be the zoomed one.
-  before=$look
   await "$answer_limit" "an answer to the key 2 from $before" window_changed || exit 96
   pattern='^Varnholt \(Zoomed 2x\)$'
   settled_window "$start_limit" "$pattern" "$before" || exit 96

@@ -98,10 +98,15 @@ await() {
     [ "$check" -eq 0 ] && return 0
     if [ "$check" -ne 1 ]; then
       reason=$never
-    elif server_exited; then
-      reason="Xvfb exited with status $server_status"
-    elif game_exited; then
-      reason="the game exited with status $game_status"
+    elif server_exited || game_exited; then
+      # What the wait awaits may have come just before the exit (or be the
+      # game's exit itself): look once more before giving up.
+      "$@" && return 0
+      if [ -n "$server_status" ]; then
+        reason="Xvfb exited with status $server_status"
+      else
+        reason="the game exited with status $game_status"
+      fi
     elif [ "${EPOCHREALTIME//[!0-9]/}" -ge "$deadline" ]; then
       reason="not within $limit s"
     else
