@@ -251,7 +251,11 @@ StreamPtr OpenStream(const std::string& location, StreamMode mode, OpenFailure& 
     return std::make_unique<MemoryStream>(file->data, file->size);
   }
   if (location.empty()) return fail(true, "no name");
-  std::FILE* file = OpenDiskFile(HostPath(location), mode, &failure);
+  return OpenDiskStream(HostPath(location), mode, failure);
+}
+
+StreamPtr OpenDiskStream(const std::string& path, StreamMode mode, OpenFailure& failure) {
+  std::FILE* file = OpenDiskFile(path, mode, &failure);
   if (!file) return nullptr;
   return std::make_unique<FileStream>(file, mode != StreamMode::kWrite, mode != StreamMode::kRead);
 }

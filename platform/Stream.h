@@ -62,6 +62,10 @@ struct OpenFailure {
 // cannot be opened (a folder, a pipe, a file without permission, a loop of links).
 StreamPtr OpenStream(const std::string& location, StreamMode mode, OpenFailure& failure);
 
+// OpenStream for the disk file at exactly `path`: no embedded kind, and a
+// backslash is a backslash (for paths given on a command line).
+StreamPtr OpenDiskStream(const std::string& path, StreamMode mode, OpenFailure& failure);
+
 // Creates (or truncates to) an empty disk file. False on failure.
 bool CreateEmptyFile(const std::string& path);
 

@@ -94,7 +94,6 @@ TEST_F(SimTest, BadCommandLinesAndKeyScriptsGiveAClearError) {
       {"--frobnicate", "", "unknown option \"--frobnicate\""},
       {"--warp 0:2:193", "", "--warp needs FRAME:MAP:ROOM with FRAME 1 or more"},
       {"--warp 5:2", "", "--warp needs FRAME:MAP:ROOM"},
-      {"--keys /nonexistent/keys.txt", "", "cannot read key script"},
       {"--root /nonexistent/folder", "", "cannot enter root folder \"/nonexistent/folder\""},
       {"--keys KEYS", "0 A down\n1 A sideways\n", "line 2: expected down or up"},
       {"--keys KEYS", "x A down\n", "line 1: frame \"x\""},
@@ -112,6 +111,44 @@ TEST_F(SimTest, BadCommandLinesAndKeyScriptsGiveAClearError) {
     CommandResult result = Sim("--frames 1 " + args);
     EXPECT_EQ(result.status, 2) << c.args;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << c.args << ": " << result.err;
+  }
+}
+
+TEST_F(SimTest, AKeyScriptIsARegularFileOfAtMostFourMiB) {
+  // The keys of the zoom test at the end of a file of exactly the limit,
+  // after a comment that fills it up; one byte more is too large.
+  const size_t limit = size_t{4} << 20;
+  const std::string keys = "5 2 down\n6 2 up\n";
+  const std::string filled = "#" + std::string(limit - keys.size() - 2, '-') + "\n" + keys;
+  ASSERT_EQ(filled.size(), limit);
+  root_.Write("limit.txt", filled);
+  root_.Write("over.txt", filled + "\n");
+  std::filesystem::create_directory(root_ / "folder");
+  // Nobody writes to the pipe: opening it for reading would wait for ever.
+  ASSERT_EQ(RunCommand("mkfifo " + Quote(root_ / "pipe")).status, 0);
+
+  CommandResult accepted = Sim("--frames 6 --trace --keys " + Quote(root_ / "limit.txt"));
+  ASSERT_EQ(accepted.status, 0) << accepted.err;
+  std::vector<std::string> lines = Lines(accepted.out);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_NE(lines[5].find(" window=320x288 "), std::string::npos) << lines[5];
+
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {(root_ / "folder").string(), "cannot be opened (Is a directory)"},
+      {"/dev/zero", "cannot be opened (not a regular file)"},
+      {(root_ / "pipe").string(), "cannot be opened (not a regular file)"},
+      {(root_ / "over.txt").string(), "larger than 4 MiB"},
+      {"/nonexistent/keys.txt", "cannot be opened (No such file or directory)"},
+  };
+  for (const Case& c : cases) {
+    CommandResult result = Sim("--frames 1 --trace --keys " + Quote(c.path));
+    EXPECT_EQ(result.status, 2) << c.path;
+    EXPECT_EQ(result.err, "varnholt-sim: key script \"" + c.path + "\": " + c.reason + "\n") << c.path;
+    EXPECT_EQ(result.out, "") << c.path;
   }
 }
 

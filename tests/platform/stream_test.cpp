@@ -138,6 +138,21 @@ TEST_F(StreamTest, BackslashesAreSeparators) {
   EXPECT_EQ(platform::HostPath("Rooms\\2\\C2.Bin"), "Rooms/2/C2.Bin");
 }
 
+TEST_F(StreamTest, ADiskStreamOpensThePathAsItIs) {
+  WriteFile("a\\b.txt", "as written");
+  WriteFile("a/b.txt", "as a location");
+  platform::OpenFailure failure;
+  auto stream = platform::OpenDiskStream(Path("a\\b.txt"), StreamMode::kRead, failure);
+  ASSERT_NE(stream, nullptr) << failure.why;
+  EXPECT_EQ(stream->ReadLine(), "as written");
+  EXPECT_EQ(OpenStream(Path("a\\b.txt"), StreamMode::kRead)->ReadLine(), "as a location");
+  EXPECT_EQ(platform::OpenDiskStream("incbin::test/three.bin", StreamMode::kRead, failure), nullptr);
+  EXPECT_TRUE(failure.missing);
+  EXPECT_EQ(platform::OpenDiskStream(Path("a"), StreamMode::kRead, failure), nullptr);
+  EXPECT_FALSE(failure.missing);
+  EXPECT_EQ(failure.why, "Is a directory");
+}
+
 TEST_F(StreamTest, WritesBytesLittleEndianIntsAndRawStrings) {
   auto stream = OpenStream(Path("out.bin"), StreamMode::kWrite);
   ASSERT_NE(stream, nullptr);

@@ -2,14 +2,14 @@
 // the headless backend, with keys from a script, a per-pass trace and
 // screenshots, and optionally a recording of the mixed sound and a checksum
 // of every picture (or of the pictures of chosen passes). Exit status: the program's own; 2 for a bad command
-// line, or a screenshot or recording that could not be written.
+// line or key script, or a screenshot or recording that could not be written.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <set>
-#include <sstream>
+#include <span>
+#include <string>
 
 #include "core/ProgramEntry.h"
 #include "core/RunnerHooks.h"
@@ -21,6 +21,7 @@
 #include "platform/Sound.h"
 #include "platform/SoundData.h"
 #include "platform/Startup.h"
+#include "platform/Stream.h"
 #include "tools/sim/KeyScript.h"
 #include "tools/sim/SimOptions.h"
 #include "tools/sim/TraceLine.h"
@@ -35,12 +36,29 @@ int Usage(const std::string& error) {
   return kUsageError;
 }
 
-bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream content;
-  content << file.rdbuf();
-  text = content.str();
+// A key script is read whole before the run starts; a larger file is no key
+// script, and reading it would only cost memory.
+constexpr size_t kKeyScriptLimit = size_t{4} << 20;
+
+// The key script's text, or false with the reason in `why`. Only a regular
+// file is opened: a folder, a device or a pipe is refused before anything
+// reads from it (or waits for a writer).
+bool ReadKeyScript(const std::string& path, std::string& text, std::string& why) {
+  platform::OpenFailure failure;
+  platform::StreamPtr stream = platform::OpenDiskStream(path, platform::StreamMode::kRead, failure);
+  if (!stream) {
+    why = "cannot be opened (" + failure.why + ")";
+    return false;
+  }
+  text.clear();
+  for (std::span<const unsigned char> bytes = stream->Peek(); !bytes.empty(); bytes = stream->Peek()) {
+    if (bytes.size() > kKeyScriptLimit - text.size()) {
+      why = "larger than " + std::to_string(kKeyScriptLimit >> 20) + " MiB";
+      return false;
+    }
+    text.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    stream->Skip(bytes.size());
+  }
   return true;
 }
 
@@ -60,7 +78,10 @@ int main(int argc, char** argv) {
   headless.maxFrames = options.frames;
   if (!options.keysFile.empty()) {
     std::string text;
-    if (!ReadFile(options.keysFile, text)) return Usage("cannot read key script \"" + options.keysFile + "\"");
+    if (!ReadKeyScript(options.keysFile, text, error)) {
+      std::cerr << "varnholt-sim: key script \"" << options.keysFile << "\": " << error << "\n";
+      return kUsageError;
+    }
     if (!sim::ParseKeyScript(text, headless.keys, error)) return Usage(options.keysFile + ": " + error);
   }
   // Screenshot paths are taken from the launch directory, before the
