@@ -41,10 +41,10 @@ const picture_files::PictureFile& OpeningFile() {
           PassesFromTo(3654, 4347)},
          // The timeline waits at frame 695 until the introduction track has ended.
          {"the title at its frames 694 and 695: the prompt blinking under the introduction track",
-          PassesFromTo(4348, 13679)},
+          PassesFromTo(4348, 4686)},
          {"the title, frames 696 to 5000: the prompt blinking under the looping track; and the hand-over",
-          PassesFromTo(13680, 17985)},
-         {"the opening again: the first part's credits fading in (frames 0 to 30)", PassesFromTo(17986, 18016)}}}}};
+          PassesFromTo(4687, 8992)},
+         {"the opening again: the first part's credits fading in (frames 0 to 30)", PassesFromTo(8993, 9023)}}}}};
   return file;
 }
 
@@ -64,14 +64,14 @@ TEST(OpeningPictureHashesTest, EveryPassFromPowerOnUntilTheOpeningBeginsAgain) {
                            {4347, "scene", "694"},
                            {4348, "scene", "695"},
                            {4348, "sounds", "music/qmxTitleScreenIntro.ogg"},
-                           {13678, "scene", "695"},
-                           {13679, "scene", "696"},
-                           {13679, "sounds", "music/qmxTitleScreenLoop.ogg"},
-                           {17984, "state", "IntroStateThirdPart"},
-                           {17984, "scene", "5001"},
-                           {17985, "state", "IntroState"},
-                           {17985, "scene", "0"},
-                           {17986, "scene", "1"}});
+                           {4685, "scene", "695"},
+                           {4686, "scene", "696"},
+                           {4686, "sounds", "music/qmxTitleScreenLoop.ogg"},
+                           {8991, "state", "IntroStateThirdPart"},
+                           {8991, "scene", "5001"},
+                           {8992, "state", "IntroState"},
+                           {8992, "scene", "0"},
+                           {8993, "scene", "1"}});
 }
 
 }  // namespace
