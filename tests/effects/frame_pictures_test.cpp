@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "GameStartKeys.h"
-#include "PictureHashFiles.h"
+#include "support/GameStartKeys.h"
+#include "support/PictureHashFiles.h"
 #include "support/RunnerTrace.h"
 
 namespace {
@@ -36,7 +36,7 @@ const std::vector<PictureRun>& Runs() {
 
       // Start, the file select, the awakening with its dialog, and the ripple
       // of the first room (1268 to 1388) as the hero lands.
-      {"game start", "", effectstest::GameStartKeys(), {130, 160, 240, 400, 900, 1268, 1300, 1350, 1388, 1389, 1400}},
+      {"game start", "", story_keys::GameStartKeys(), {130, 160, 240, 400, 900, 1268, 1300, 1350, 1388, 1389, 1400}},
 
       // A new game (the ripple from pass 0), a walk right through the room
       // scroll (207 to 255), then a warp to room 193: waves growing under a
@@ -56,7 +56,7 @@ constexpr int kZooms = 4;
 const picture_files::PictureFile& FramePicturesFile() {
   static const picture_files::PictureFile file = [] {
     picture_files::PictureFile f{
-        "frame_picture_hashes.txt",
+        "effects/frame_picture_hashes.txt",
         {"The window's picture= checksum (varnholt-sim --picture-hash-passes) on chosen passes of three runs at",
          "every zoom (a settings file of the built-in values but the zoom), as frame_pictures_test.cpp plays them.",
          picture_files::kLineFormat},

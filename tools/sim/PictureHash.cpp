@@ -1,18 +1,20 @@
 #include "tools/sim/PictureHash.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace sim {
 
-std::string PictureHash(const platform::PixelBuffer& picture) {
+namespace {
+
+std::string Fnv1a(const uint32_t* pixel, size_t count) {
   uint64_t hash = 0xcbf29ce484222325ull;
   auto add = [&hash](uint32_t byte) {
     hash ^= byte;
     hash *= 0x100000001b3ull;
   };
-  const uint32_t* pixel = picture.Data();
-  const size_t count = static_cast<size_t>(picture.Width()) * static_cast<size_t>(picture.Height());
   for (size_t i = 0; i < count; ++i) {
     const uint32_t argb = pixel[i];
     add((argb >> 16) & 0xFFu);
@@ -24,6 +26,25 @@ std::string PictureHash(const platform::PixelBuffer& picture) {
   std::string text(16, '0');
   for (int i = 15; i >= 0; --i, hash >>= 4) text[static_cast<size_t>(i)] = kDigits[hash & 0xFu];
   return text;
+}
+
+}  // namespace
+
+std::string PictureHash(const platform::PixelBuffer& picture) {
+  // The checksum depends on the pixels alone, and a scene that stands still
+  // shows the same picture for many passes: a picture equal to the one
+  // hashed last takes its checksum, the comparison costing a small part of
+  // the hash. (The runner hashes on its main thread only.)
+  static std::vector<uint32_t> lastPixels;
+  static std::string lastHash;
+  const uint32_t* pixel = picture.Data();
+  const size_t count = static_cast<size_t>(picture.Width()) * static_cast<size_t>(picture.Height());
+  if (!lastHash.empty() && lastPixels.size() == count && std::equal(pixel, pixel + count, lastPixels.begin())) {
+    return lastHash;
+  }
+  lastPixels.assign(pixel, pixel + count);
+  lastHash = Fnv1a(pixel, count);
+  return lastHash;
 }
 
 }  // namespace sim

@@ -8,13 +8,12 @@
 
 #include "support/StoryKeys.h"
 
-namespace effectstest {
+namespace story_keys {
 
 inline std::string GameStartKeys() {
   std::vector<int> dialog;
   for (int pass = 612; pass <= 1128; pass += 6) dialog.push_back(pass);
-  return story_keys::TapsOf("F", {60, 120}) + story_keys::TapsOf("A", {200, 230}) +
-         story_keys::TapsOf("A", dialog);
+  return TapsOf("F", {60, 120}) + TapsOf("A", {200, 230}) + TapsOf("A", dialog);
 }
 
-}  // namespace effectstest
+}  // namespace story_keys

@@ -1,6 +1,7 @@
 // Files of recorded picture checksums: the runner's picture= field
-// (--picture-hash-passes) on chosen passes of a run, kept as text under
-// tests/effects and held by the tests that play the run again.
+// (--picture-hash-passes) on chosen passes of a run, kept as text beside
+// the tests that play the run again and hold them (tests/scenes for the
+// scenes, tests/effects for the zooms).
 //
 // A file is comment lines that describe it, then one block per section: a
 // comment line with the section's title, then lines "PASS HASH", or
@@ -56,16 +57,16 @@ inline const char* const kLineFormat =
     "Lines are \"PASS HASH\" or \"FIRST-LAST HASH\" for passes that all show one picture; scripts/record-pictures "
     "writes them.";
 
-// A file under tests/effects: its describing lines (without "# ") and its
+// A file of recorded checksums: its describing lines (without "# ") and its
 // recordings, whose sections it holds in this order.
 struct PictureFile {
-  std::string name;
+  std::string name;  // its path under tests/ ("scenes/opening_picture_hashes.txt")
   std::vector<std::string> description;
   std::vector<Recording> recordings;
 };
 
 inline std::filesystem::path FilePath(const PictureFile& file) {
-  return std::filesystem::path(VARNHOLT_SOURCE_DIR) / "tests/effects" / file.name;
+  return std::filesystem::path(VARNHOLT_SOURCE_DIR) / "tests" / file.name;
 }
 
 inline bool RecordingAsked() {
@@ -233,6 +234,23 @@ inline runner_trace::Trace HoldOrRecord(const PictureFile& file, size_t which) {
   EXPECT_EQ(wrong, 0) << "passes at zoom " << recording.zoom << " whose picture differs from " << file.name << ":"
                       << counts;
   return trace;
+}
+
+// A trace field on a pass where a section begins or ends: the sections hold
+// the scenes their titles name only while these hold.
+struct Boundary {
+  size_t pass;
+  std::string field;
+  std::string value;  // "" for a field the line does not have
+};
+
+inline void ExpectBoundaries(const runner_trace::Trace& trace, const std::vector<Boundary>& boundaries) {
+  for (const Boundary& b : boundaries) {
+    if (b.pass >= trace.size()) continue;  // a short trace has failed the test already
+    const auto it = trace[b.pass].find(b.field);
+    EXPECT_EQ(it == trace[b.pass].end() ? "" : it->second, b.value)
+        << "pass " << b.pass << ": the scenes no longer begin and end on the passes the test holds";
+  }
 }
 
 }  // namespace picture_files

@@ -1,12 +1,7 @@
-// Every pass of the opening's fades, its letterbox bars and the title's
-// white flashes, against the runner's picture checksums recorded from a
-// build whose pictures are known good (opening_picture_hashes.txt): the
-// credits fading in and out, the white screen with the bars sliding in over
-// it, the mountains fading in from white, the first part's fade to white,
-// the second part's cover, wave and whitening, the title's fade-in and its
-// three flashes. A fader that steps one frame late or a bar on another
-// layer moves the picture of some pass here. A deliberate change of those
-// pictures is recorded again with scripts/record-pictures.
+// The runner's picture= field (--picture-hash, --picture-hash-passes), which
+// the picture tests hold to their recorded files: its value on a pass is
+// the checksum of that pass's shot, and a pass list gives the passes it
+// names that value and the others none.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,39 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "PictureHashFiles.h"
 #include "platform/PixelBuffer.h"
 #include "support/RunnerTrace.h"
 #include "support/ScratchFolder.h"
 
 namespace {
-
-using picture_files::PassesFromTo;
-
-const picture_files::PictureFile& OpeningFile() {
-  static const picture_files::PictureFile file{
-      "opening_picture_hashes.txt",
-      {"The window's picture= checksum (varnholt-sim --picture-hash-passes, built-in settings: zoom 3) on every pass",
-       "of the opening's fades, its letterbox and the title's flashes, from power-on with no key.",
-       picture_files::kLineFormat},
-      {{"",
-        "",
-        3,
-        {{"the first part: the credits picture fading in (frames 0 to 30)", PassesFromTo(0, 30)},
-         {"the first part: the credits fading out to white, the white screen, the letterbox sliding in, the "
-          "mountains fading in from white (frames 186 to 390)",
-          PassesFromTo(186, 390)},
-         {"the first part: the fade to white and the hand-over (frames 2145 to 2200)", PassesFromTo(2145, 2201)},
-         {"the second part: its cover fading out (frames 0 to 33)", PassesFromTo(2202, 2235)},
-         {"the second part: the white cover rising, the wave starting, the fade amount taking over (frames 1150 "
-          "to 1215)",
-          PassesFromTo(3352, 3417)},
-         {"the second part: the window whitening before the title (frames 1395 to 1451)", PassesFromTo(3597, 3653)},
-         {"the title: its cover fading out (frames 0 to 28)", PassesFromTo(3654, 3682)},
-         {"the title: the logo's last steps and the three white flashes (frames 676 to 698)",
-          PassesFromTo(4330, 4352)}}}}};
-  return file;
-}
 
 std::string Field(const runner_trace::Trace& trace, size_t pass, const std::string& key) {
   if (pass >= trace.size()) return "";
@@ -54,16 +21,14 @@ std::string Field(const runner_trace::Trace& trace, size_t pass, const std::stri
   return it == trace[pass].end() ? "" : it->second;
 }
 
-TEST(OpeningPictureHashesTest, EveryPassOfTheFadesTheLetterboxAndTheFlashes) {
-  picture_files::HoldOrRecord(OpeningFile(), 0);
-}
-
 // The checksum is FNV-1a over the bytes R, G, B, A of the picture that
-// --shot saves, rows from the top.
-TEST(OpeningPictureHashesTest, TheChecksumIsThatOfTheShotOfThePass) {
+// --shot saves, rows from the top; also on a pass that shows the picture of
+// the passes before it (30, after 24 to 29) and on the first pass of a new
+// picture after such a run (191, after 186 to 190).
+TEST(PictureHashFieldTest, TheChecksumIsThatOfTheShotOfThePass) {
   scratch::ScratchFolder root("varnholt-picture-hashes");
   runner_trace::CopyRooms(root.Path());
-  const std::vector<size_t> passes = {0, 245, 300};
+  const std::vector<size_t> passes = {0, 30, 191, 245, 300};
   std::string shots;
   for (size_t pass : passes) {
     shots += " --shot " + std::to_string(pass) + ":" +
@@ -93,7 +58,7 @@ TEST(OpeningPictureHashesTest, TheChecksumIsThatOfTheShotOfThePass) {
 // --picture-hash gives every pass its checksum; --picture-hash-passes gives
 // the passes it lists the same checksum and the others none. A list the
 // runner cannot read is a bad command line.
-TEST(OpeningPictureHashesTest, ChosenPassesCarryTheChecksumOfEveryPassAndOthersNone) {
+TEST(PictureHashFieldTest, ChosenPassesCarryTheChecksumOfEveryPassAndOthersNone) {
   scratch::ScratchFolder root("varnholt-picture-hashes");
   runner_trace::CopyRooms(root.Path());
   const runner_trace::Trace every = runner_trace::PlayThrough(root.Path(), 301, "", "--picture-hash");

@@ -13,23 +13,24 @@
 #include <string>
 #include <vector>
 
-#include "GameStartKeys.h"
-#include "PictureHashFiles.h"
+#include "support/GameStartKeys.h"
+#include "support/PictureHashFiles.h"
 #include "support/RunnerTrace.h"
 #include "support/StoryKeys.h"
 
 namespace {
 
+using picture_files::ExpectBoundaries;
 using picture_files::PassesFromTo;
 
 const picture_files::PictureFile& GameStartFile() {
   static const picture_files::PictureFile file{
-      "game_start_picture_hashes.txt",
+      "scenes/game_start_picture_hashes.txt",
       {"The window's picture= checksum (varnholt-sim --picture-hash-passes, built-in settings: zoom 3) on every pass",
-       "of a game started from the title (the keys of tests/effects/GameStartKeys.h): the awakening and the drop.",
+       "of a game started from the title (the keys of tests/support/GameStartKeys.h): the awakening and the drop.",
        picture_files::kLineFormat},
       {{"",
-        effectstest::GameStartKeys(),
+        story_keys::GameStartKeys(),
         3,
         // The descent and the bobbing, dialog 8 (611 to 1128) and the fall.
         {{"the awakening (BeginGameState), from its first pass to the first pass of play", PassesFromTo(250, 1268)},
@@ -41,7 +42,7 @@ const picture_files::PictureFile& GameStartFile() {
 
 const picture_files::PictureFile& StoryFile() {
   static const picture_files::PictureFile file{
-      "story_picture_hashes.txt",
+      "scenes/story_picture_hashes.txt",
       {"The window's picture= checksum (varnholt-sim --picture-hash-passes, built-in settings: zoom 3) on every pass",
        "of the story's scenes in a new game (--new-game, the keys of tests/support/StoryKeys.h).",
        picture_files::kLineFormat},
@@ -62,23 +63,6 @@ const picture_files::PictureFile& StoryFile() {
          // The white flash, dialogs 19 and 20, the opening's first picture.
          {"the book touch, up to the first pass of the opening again", PassesFromTo(3655, 4256)}}}}};
   return file;
-}
-
-// A trace field on a pass where a section begins or ends: the sections hold
-// the scenes their titles name only while these hold.
-struct Boundary {
-  size_t pass;
-  std::string field;
-  std::string value;  // "" for a field the line does not have
-};
-
-void ExpectBoundaries(const runner_trace::Trace& trace, const std::vector<Boundary>& boundaries) {
-  for (const Boundary& b : boundaries) {
-    if (b.pass >= trace.size()) continue;  // a short trace has failed the test already
-    const auto it = trace[b.pass].find(b.field);
-    EXPECT_EQ(it == trace[b.pass].end() ? "" : it->second, b.value)
-        << "pass " << b.pass << ": the scenes no longer begin and end on the passes the test holds";
-  }
 }
 
 TEST(StoryPictureHashesTest, TheAwakeningAndTheDropAfterItFromTheTitle) {
