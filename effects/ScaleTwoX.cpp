@@ -50,7 +50,7 @@ platform::PixelBufferPtr ScaleTwoX::Process() {
     }
   }
   inputimage = doubled.Copy();
-  std::printf("%d\n", inputimage->Width());
+  std::printf("%d\n", inputimage->Width());  // meant: the game's own line on standard output
   std::fflush(stdout);
 
   const platform::PixelBuffer& source = *inputimage;

@@ -169,7 +169,7 @@ int SinScreen::InitializePhaseOut() { return ApplyPreset(kPhaseOut); }
 int SinScreen::InitializeIntroPhase() { return ApplyPreset(kIntroPhase); }
 
 int SinScreen::Reset() {
-  std::printf("resetting?\n");
+  std::printf("resetting?\n");  // meant: the game's own line on standard output
   std::fflush(stdout);
   ClearRun();
   // The phase-out preset's start; its steps are left as they are.

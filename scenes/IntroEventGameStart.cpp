@@ -63,7 +63,7 @@ void IntroEventGameStart::RunRow(int f) {
     _brem->_y += kDescentStep;
   } else if (f == kDialogFrame) {
     _timelinepaused = 1;
-    std::printf("???\n");
+    std::printf("???\n");  // meant: the game's own line on standard output
     std::fflush(stdout);
     gDialog->ActivateDialog(kAwakeningDialog, kDialogBoxY);
     ++_frame;

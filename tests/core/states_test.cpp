@@ -13,15 +13,25 @@
 #include "core/LayerImage.h"
 #include "core/State.h"
 #include "objects/Obj.h"
+#include "objects/PickupKinds.h"
 #include "platform/Graphics.h"
 #include "platform/Random.h"
+#include "world/Map.h"
+#include "world/Room.h"
+#include "world/WorldValues.h"
 
 namespace {
 
 class StatesTest : public ::testing::Test {
  protected:
-  void SetUp() override { coretest::StartHeadless(); }
-  void TearDown() override { ResetGameValues(); }
+  void SetUp() override {
+    coretest::StartHeadless();
+    randomState_ = platform::RandomState();
+  }
+  void TearDown() override {
+    platform::SetRandomState(randomState_);
+    ResetGameValues();
+  }
 
   // A red tile at (0, 16) on layer 0 and a blue object at (20, 30) on layer 1.
   static void QueueScene() {
@@ -39,6 +49,8 @@ class StatesTest : public ::testing::Test {
   static uint32_t Rgb(const platform::PixelBufferPtr& p, int x, int y) {
     return p->ReadPixel(x, y) & 0xFFFFFF;
   }
+
+  uint32_t randomState_ = 0;  // the generator as the test found it
 };
 
 TEST_F(StatesTest, CaptureStepSplitsTilesFromTheOtherLayers) {
@@ -151,6 +163,38 @@ TEST_F(StatesTest, RainGlimmsDrawsSixRandomNumbers) {
   platform::SetRandomState(0x1234);
   for (int i = 0; i < 6; ++i) platform::RndUnit();
   EXPECT_EQ(after, platform::RandomState());
+}
+
+// Each pickup of the rain takes two draws, its y in [0, 128) and then its x
+// in [0, 160), cut to whole pixels; the giant heart first, then the red and
+// the green Glimm, each put at the front of the current room's objects.
+TEST_F(StatesTest, RainGlimmsPutsEachPickupWhereItsTwoDrawsSay) {
+  struct Case {
+    uint32_t seed;
+    std::vector<float> heart, red, green;  // x, y
+  };
+  // The draws of each seed are the (0, 1) fractions of the Park-Miller
+  // states that follow it; 2^31 - 2, the largest state, draws a y near 128
+  // first.
+  for (const Case& c : {Case{0x1234, {40, 13}, {145, 38}, {152, 86}},
+                        Case{2147483646u, {146, 127}, {17, 51}, {129, 4}}}) {
+    SCOPED_TRACE(c.seed);
+    auto room = std::make_shared<Room>();
+    room->Initialize();
+    gCurrentMap->_rooms[194] = room;
+    gCurrentRoom = 194;
+    platform::SetRandomState(c.seed);
+    State().RainGlimms();
+    const auto placed = room->_objects->All<Obj>();
+    ASSERT_EQ(placed.size(), 3u);
+    const auto at = [](const std::shared_ptr<Obj>& pickup) { return std::vector<float>{pickup->_x, pickup->_y}; };
+    EXPECT_TRUE(std::dynamic_pointer_cast<pickGreenGlimm>(placed[0]));
+    EXPECT_EQ(at(placed[0]), c.green);
+    EXPECT_TRUE(std::dynamic_pointer_cast<pickRedGlimm>(placed[1]));
+    EXPECT_EQ(at(placed[1]), c.red);
+    EXPECT_TRUE(std::dynamic_pointer_cast<pickGiantHeart>(placed[2]));
+    EXPECT_EQ(at(placed[2]), c.heart);
+  }
 }
 
 TEST_F(StatesTest, EmptyAndRestoreObjects) {

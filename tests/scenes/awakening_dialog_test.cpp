@@ -1,8 +1,10 @@
 // The awakening's dialog, with the real assets: the state that runs the
 // scene holds no hero in its object list, so the box stands where the scene
-// asks for it, at y 78, with its first text typed in the lower line, y 100.
+// asks for it, at y 78, with its first text typed in the lower line, y 100;
+// and the line the scene writes on standard output as the box opens.
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -36,15 +38,23 @@ TEST_F(AwakeningDialogTest, TheBoxOfDialogEightStandsAtY78) {
   state->Initialize();
   state->_candraw = 1;
 
-  // Updates until the box is open; what the update that opened it queued.
+  // Updates until the box is open; what the update that opened it queued
+  // and wrote on standard output (nothing before it).
   int updates = 0;
+  std::string printed;
   while (gDialogOpen == 0 && updates < 400) {
     gImageManager->Clear();
+    testing::internal::CaptureStdout();
     state->Update();
+    printed = testing::internal::GetCapturedStdout();
     ++updates;
+    if (gDialogOpen == 0) {
+      EXPECT_EQ(printed, "") << "update " << updates;
+    }
   }
   ASSERT_EQ(gDialogOpen, 1) << "dialog 8 never opened";
   EXPECT_EQ(updates, 361) << "the update of scene frame 360";
+  EXPECT_EQ(printed, "???\n");
   EXPECT_EQ(gDialog->_stringID, 8);
 
   std::vector<std::vector<float>> boxes;  // the black rectangles of the box's size
@@ -58,10 +68,12 @@ TEST_F(AwakeningDialogTest, TheBoxOfDialogEightStandsAtY78) {
 
   // A few updates on, the first glyphs are typed in the lower line, y 78 + 22.
   std::set<float> glyphRows;
+  testing::internal::CaptureStdout();
   for (int i = 0; i < 12; ++i) {
     gImageManager->Clear();
     state->Update();
   }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "the line is written once";
   for (const auto& r : gImageManager->_layerlist[2]->All<LayerImage>()) {
     if (r->imgtype == 1) glyphRows.insert(r->y);
   }

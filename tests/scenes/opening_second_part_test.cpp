@@ -1,6 +1,9 @@
 // The second opening part run frame by frame: the hero's walk up the relic
-// room under the scene's Up counter, and the relic pieces' moves.
+// room under the scene's Up counter, the relic pieces' moves, and the
+// volume the scene sets on its music.
+#include <map>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +11,7 @@
 #include "core/ImageManager.h"
 #include "core/State.h"
 #include "objects/Brem.h"
+#include "platform/Embedded.h"
 #include "platform/Keyboard.h"
 #include "scenes/IntroEventSecondPart.h"
 #include "scenes/SceneTestSupport.h"
@@ -49,6 +53,29 @@ TEST_F(SecondPartTest, HeroWalksUpTheRoomAndThePiecesMeet) {
   // From frame 940 he floats: three up-up-down groups lift him 9 pixels.
   RunThrough(940 + 188);
   EXPECT_FLOAT_EQ(scene_._brem->_y, 61.0f);
+}
+
+// The music plays at full volume until frame 1400 turns it down to 0.925
+// for the white fade, and stops with the scene on frame 1450; it and every
+// sound the scene starts play at rate 1, and the sounds at volume 1.
+TEST_F(SecondPartTest, TheMusicIsTurnedDownFromFrame1400UntilItStopsOn1450) {
+  platform::RegisterEmbeddedFiles();  // the music track and the sounds
+  const scenetest::NewChannels channels;
+  const std::string music = "music/qmxIntro2.ogg";
+  for (int frame = 0; frame <= 1450; ++frame) {
+    RunThrough(frame);
+    std::map<std::string, scenetest::VolumeRate> playing = channels.Playing();
+    if (frame < 1450) {
+      ASSERT_TRUE(playing.count(music)) << "frame " << frame;
+      EXPECT_EQ(playing[music], (scenetest::VolumeRate{frame < 1400 ? 1.0f : 0.925f, 1.0f})) << "frame " << frame;
+    } else {
+      EXPECT_FALSE(playing.count(music)) << "the scene's last frame stops its music";
+    }
+    playing.erase(music);
+    for (const auto& [name, setting] : playing) {
+      EXPECT_EQ(setting, scenetest::VolumeRate{}) << name << " on frame " << frame;
+    }
+  }
 }
 
 }  // namespace

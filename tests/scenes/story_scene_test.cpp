@@ -96,6 +96,9 @@ class StorySceneTest : public storytest::StoryTest {
   int dropUpdates_ = 0;
 };
 
+// The state after the pass at each frame: the first and the last frame of
+// every span of the script, and the frames either side of it, so that a
+// span that starts or ends a frame early or late shows.
 TEST_F(StorySceneTest, HerPathPosesAndHeightFollowTheScript) {
   PlayTo(300);
   struct Row {
@@ -103,17 +106,33 @@ TEST_F(StorySceneTest, HerPathPosesAndHeightFollowTheScript) {
     float dx, dy, z;
     int pose;
   };
-  // The state after the pass at each frame.
-  for (const Row r : {Row{1, 0, 0, 0, 1}, Row{40, 0, 10, 10, 1}, Row{45, 0, 10, 5, 1},
-                      Row{51, 0, 10, 0, 1}, Row{90, 0, 10, 0, 2}, Row{120, 1, 10, 0, 3},
-                      Row{126, 7, 10, 0, 3}, Row{127, 8, 10, 0, 2}, Row{134, 15, 10, 0, 2},
-                      Row{135, 16, 10, 0, 3}, Row{136, 17, 10, 0, 3}, Row{140, 17, 9, 0, 4},
-                      Row{146, 17, 3, 0, 4}, Row{147, 17, 2, 0, 5}, Row{150, 17, -1, 0, 5},
-                      Row{151, 17, -1, 0, 3}, Row{186, 23, -1, 0, 3}, Row{194, 23, -1, 0, 8},
-                      Row{200, 26, -1, 3, 8}, Row{206, 27.5f, -1, 0, 8}, Row{207, 27.5f, -1, 0, 8},
-                      Row{230, 29.1f, -1, 0, 10}, Row{261, 29.1f, -1, 0.5f, 12},
-                      Row{266, 29.1f, -1, 3, 12}, Row{272, 29.1f, -1, 0, 12},
-                      Row{280, 29.1f, -1, 0, 11}, Row{291, 29.1f, -1, 0, 12}}) {
+  for (const Row r : {// the tap, the dialog and the drop to a ground line 10 pixels lower
+                      Row{1, 0, 0, 0, 1}, Row{2, 0, 0, 0, 1}, Row{20, 0, 0, 0, 1}, Row{30, 0, 0, 0, 1},
+                      Row{39, 0, 0, 0, 1}, Row{40, 0, 10, 10, 1}, Row{41, 0, 10, 9, 1}, Row{45, 0, 10, 5, 1},
+                      Row{49, 0, 10, 1, 1}, Row{50, 0, 10, 0, 1}, Row{51, 0, 10, 0, 1}, Row{52, 0, 10, 0, 1},
+                      Row{89, 0, 10, 0, 1}, Row{90, 0, 10, 0, 2}, Row{91, 0, 10, 0, 2},
+                      // the walk right, then up, then right again
+                      Row{119, 0, 10, 0, 2}, Row{120, 1, 10, 0, 3}, Row{126, 7, 10, 0, 3},
+                      Row{127, 8, 10, 0, 2}, Row{134, 15, 10, 0, 2}, Row{135, 16, 10, 0, 3},
+                      Row{136, 17, 10, 0, 3}, Row{137, 17, 10, 0, 3}, Row{139, 17, 10, 0, 3},
+                      Row{140, 17, 9, 0, 4}, Row{146, 17, 3, 0, 4}, Row{147, 17, 2, 0, 5},
+                      Row{150, 17, -1, 0, 5}, Row{151, 17, -1, 0, 3}, Row{152, 17, -1, 0, 3},
+                      Row{180, 17, -1, 0, 3}, Row{181, 18, -1, 0, 3}, Row{186, 23, -1, 0, 3},
+                      Row{187, 23, -1, 0, 3},
+                      // the second tap, the hop that throws the book, the white fade
+                      Row{193, 23, -1, 0, 3}, Row{194, 23, -1, 0, 8}, Row{195, 23.5f, -1, 0.5f, 8},
+                      Row{200, 26, -1, 3, 8}, Row{201, 26.25f, -1, 2.5f, 8}, Row{206, 27.5f, -1, 0, 8},
+                      Row{207, 27.5f, -1, 0, 8}, Row{208, 27.5f, -1, 0, 8}, Row{211, 27.5f, -1, 0, 8},
+                      Row{212, 27.5f, -1, 0, 8}, Row{213, 27.5f, -1, 0, 10},
+                      // back from the drop: the slide right under the falling white
+                      Row{214, 27.5f, -1, 0, 10}, Row{215, 27.6f, -1, 0, 10}, Row{230, 29.1f, -1, 0, 10},
+                      Row{231, 29.1f, -1, 0, 10},
+                      // the last hop, the last dialog and the idle poses
+                      Row{260, 29.1f, -1, 0, 10}, Row{261, 29.1f, -1, 0.5f, 12}, Row{262, 29.1f, -1, 1, 12},
+                      Row{266, 29.1f, -1, 3, 12}, Row{267, 29.1f, -1, 2.5f, 12}, Row{272, 29.1f, -1, 0, 12},
+                      Row{273, 29.1f, -1, 0, 12}, Row{274, 29.1f, -1, 0, 12}, Row{275, 29.1f, -1, 0, 12},
+                      Row{276, 29.1f, -1, 0, 12}, Row{279, 29.1f, -1, 0, 12}, Row{280, 29.1f, -1, 0, 11},
+                      Row{290, 29.1f, -1, 0, 11}, Row{291, 29.1f, -1, 0, 12}}) {
     SCOPED_TRACE(r.frame);
     ASSERT_TRUE(byFrame_.count(r.frame));
     const Pass& p = byFrame_[r.frame];
@@ -122,9 +141,25 @@ TEST_F(StorySceneTest, HerPathPosesAndHeightFollowTheScript) {
     EXPECT_NEAR(p.z, r.z, 1e-4);
     EXPECT_EQ(p.pose, r.pose);
   }
-  EXPECT_EQ(byFrame_[1].surprised, 1);
-  EXPECT_EQ(byFrame_[40].surprised, 0);
-  EXPECT_EQ(byFrame_[194].surprised, 1);
+  // Surprised from the first tap to the drop, and from the second tap to
+  // the book's landing.
+  for (const auto& [frame, surprised] :
+       std::map<int, int>{{1, 1}, {39, 1}, {40, 0}, {193, 0}, {194, 1}, {212, 1}, {213, 0}, {215, 0}}) {
+    EXPECT_EQ(byFrame_[frame].surprised, surprised) << "frame " << frame;
+  }
+  // The white rises over frames 208 to 211 and falls from full over 215 to
+  // 230, with no floor.
+  for (const auto& [frame, fade] : std::map<int, float>{{207, 0.0f},
+                                                        {208, 0.16f},
+                                                        {211, 0.64f},
+                                                        {212, 0.64f},
+                                                        {213, 1.0f},
+                                                        {214, 1.0f},
+                                                        {215, 0.84f},
+                                                        {230, 1.0f - 16 * 0.16f},
+                                                        {231, 1.0f - 16 * 0.16f}}) {
+    EXPECT_NEAR(byFrame_[frame].fade, fade, 1e-4) << "frame " << frame;
+  }
   EXPECT_EQ(dialogs_, (std::vector<int>{16, 15}));
 }
 

@@ -1,7 +1,10 @@
 // The title scene run by its state pass by pass, its music tracks ended by
-// hand: the logo's build-up and flashes, the waits at frames 694 and 695,
-// Start before the wait, and the restart of the opening at frame 5000.
+// hand: the logo's build-up and flashes, the rate its logo sound is played
+// at, the waits at frames 694 and 695, Start before the wait, and the
+// restart of the opening at frame 5000.
+#include <map>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +80,24 @@ TEST_F(TitleSceneTest, LogoBuildsUpAndTheScreenFlashes) {
   }
   EXPECT_EQ(scene_->_timelinepaused, 1);
   EXPECT_EQ(scene_->_objTreeBackdrop->_birdlist->Count(), 15);
+}
+
+// The logo sound starts on frame 670 at rate 1 and is slowed to 0.2 on
+// 673; on 675 it is stopped and the sword sound starts on a fresh channel,
+// which the rate of 10 set on frame 680 does not reach (it goes to the
+// stopped logo channel). The first track plays at volume 1 and rate 1 all
+// along, and nothing else plays.
+TEST_F(TitleSceneTest, TheLogoSoundIsSlowedToRate0Point2OnFrame673) {
+  const scenetest::NewChannels channels;
+  const std::string track = "music/qmxIntro3.ogg", logo = "sounds/qmxLogoAppear.wav",
+                    sword = "sounds/qmxGetSword.wav";
+  for (int frame = 0; frame <= 693; ++frame) {
+    RunTo(frame + 1);  // frame `frame` has run
+    std::map<std::string, scenetest::VolumeRate> expected{{track, {}}};
+    if (frame >= 670 && frame <= 674) expected[logo] = {1.0f, frame >= 673 ? 0.2f : 1.0f};
+    if (frame >= 675) expected[sword] = {};
+    EXPECT_EQ(channels.Playing(), expected) << "frame " << frame;
+  }
 }
 
 // Frame 694 waits while the first track plays and frame 695 while the
