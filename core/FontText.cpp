@@ -8,7 +8,7 @@
 #include "core/Trunc.h"
 
 int DrawFontText(std::string_view text, float x, float y, int sheet) {
-  const float cellHeight = sheet == 3 ? 8.0f : 12.0f;
+  const float cellHeight = sheet == kSprInvNum ? 8.0f : 12.0f;
   const platform::ImagePtr image = SpriteSheet(sheet);
   if (!image) {
     std::printf("img = null%d\n", sheet);  // meant: the game's own line on standard output

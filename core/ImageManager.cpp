@@ -46,7 +46,7 @@ void ImageManager::Replay(ObjectList& list) {
       default:
         break;
     }
-    platform::SetBlend(1);
+    platform::SetBlend(platform::kBlendMask);
     platform::SetColor(255, 255, 255);
     platform::SetOrigin(0.0f, 0.0f);
     platform::SetAlpha(1.0f);

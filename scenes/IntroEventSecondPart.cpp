@@ -18,7 +18,21 @@
 
 namespace {
 
+// The frames of the script, in order.
+constexpr int kCoverThinLastFrame = 30;  // the white cover thins until here
+constexpr int kKeyBounceFrame = 574;
+constexpr int kPiecesMoveFrame = 580;  // the top piece rises
+constexpr int kPiecesCloseFrame = 640;  // the side pieces move in too
+constexpr int kPiecesStopFrame = 760;
+constexpr int kGlowFrame = 840;
+constexpr int kFloatFrame = 940;
+constexpr int kCoverRiseFrame = 1156;
+constexpr int kWaveFrame = 1186;  // the screen turns wavy under a full cover
+constexpr int kCoverClearFrame = 1210;
+constexpr int kFallFrame = 1340;
 constexpr int kWhiteFrame = 1400;  // from here the fade amount follows the second fader
+constexpr int kWhiteLastFrame = 1430;
+constexpr int kLogoSoundFrame = 1440;
 constexpr int kLastFrame = 1450;
 constexpr float kHeroRestY = 72.0f;
 constexpr float kPieceStep = 0.125f;
@@ -57,18 +71,8 @@ IntroEventSecondPart::IntroEventSecondPart()
       _objFader2(std::make_shared<objFader2>()),
       _objBremGlow2(std::make_shared<objIntroBremFallGlow>()) {}
 
-IntroEventSecondPart::~IntroEventSecondPart() {
-  _objBremGlow2.reset();
-  _objFader2.reset();
-  _objIntroBremFloater.reset();
-  _objBremGlow.reset();
-  _objOrvantisRight.reset();
-  _objOrvantisTop.reset();
-  _objOrvantisLeft.reset();
-  _objBackdrop.reset();
-  _brem.reset();
-  _fader.reset();
-}
+// The objects are released last field first, as members are destroyed.
+IntroEventSecondPart::~IntroEventSecondPart() = default;
 
 int IntroEventSecondPart::Initialize() {
   if (_initialized == 1) return 0;
@@ -89,41 +93,41 @@ int IntroEventSecondPart::Initialize() {
 }
 
 void IntroEventSecondPart::RunRow(int f) {
-  if (f >= 0 && f <= 30) {
+  if (f >= 0 && f <= kCoverThinLastFrame) {
     _fader->_alpha -= 0.04f;
   } else if (InWalkBurst(f)) {
     ++_brem->_uppressed;
-  } else if (f == 574) {
+  } else if (f == kKeyBounceFrame) {
     PlayOnFreshChannel("incbin::sounds/qmxKeyBounce.wav");
-  } else if (f >= 580 && f <= 760) {
+  } else if (f >= kPiecesMoveFrame && f <= kPiecesStopFrame) {
     _objOrvantisTop->_y -= kPieceStep;
-    if (f >= 640) {
+    if (f >= kPiecesCloseFrame) {
       _objOrvantisLeft->_x += kPieceStep;
       _objOrvantisRight->_x -= kPieceStep;
     }
-  } else if (f == 840) {
+  } else if (f == kGlowFrame) {
     _objBremGlow->_active = 1;
     PlayOnFreshChannel("incbin::sounds/qmxEssenceGlow.wav");
-  } else if (f == 940) {
+  } else if (f == kFloatFrame) {
     _objIntroBremFloater->Initialize();
-  } else if (f == 1156) {
+  } else if (f == kCoverRiseFrame) {
     _fader->_alphastep = 0.04f;
-  } else if (f == 1186) {
+  } else if (f == kWaveFrame) {
     gSinScreen->initialized = 0;
     gSinScreen->InitializeIntroPhase();
     gSinScreen->active = 1;
     _fader->_alpha = 1.0f;
-  } else if (f == 1210) {
+  } else if (f == kCoverClearFrame) {
     _objFader2->_alphastep = -0.04f;
     _fader->_alphastep = 0.0f;
     _fader->_alpha = 0.0f;
-  } else if (f == 1340) {
+  } else if (f == kFallFrame) {
     PlayOnFreshChannel("incbin::sounds/qmxOrvantis.wav");
     _brem->_state = kHeroFall;
-  } else if (f >= kWhiteFrame && f <= 1430) {
+  } else if (f >= kWhiteFrame && f <= kWhiteLastFrame) {
     platform::SetChannelVolume(_musicchannel, 1.0f - 0.075f);
     _objFader2->_alphastep = 0.25f;
-  } else if (f == 1440) {
+  } else if (f == kLogoSoundFrame) {
     PlayOnFreshChannel("incbin::sounds/qmxLogoAppear.wav");
   } else if (f == kLastFrame) {
     gSinScreen->initialized = 0;

@@ -25,21 +25,24 @@ class Room : public Object {
 
   int _initialized = 0;
   int _roomnumber = 0;
-  int _floor = 0;
-  int _updatecoord = 0;
-  int _showtreeasmap = 0;
-  int _issmallcave = 0;
   int _isdungeon = 0;
   int _isscene = 0;
-  int _nomap = 0;
-  int _sideview = 0;
-  int _underwater = 0;
-  int _darkworld = 0;
   ObjectListPtr _tiles;
   ObjectListPtr _objects;
   float _xoffset = 0.0f;
   float _yoffset = 0.0f;
   CollisionBox _boundary;
+
+  // Flags of the room model that nothing sets or reads: every room is an
+  // ordinary one (the room files carry no flags).
+  int _floor = 0;
+  int _updatecoord = 0;
+  int _showtreeasmap = 0;
+  int _issmallcave = 0;
+  int _nomap = 0;
+  int _sideview = 0;
+  int _underwater = 0;
+  int _darkworld = 0;
   int _istransitioning = 0;
 };
 

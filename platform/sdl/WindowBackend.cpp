@@ -163,7 +163,9 @@ class WindowBackend : public Backend {
     }
   }
 
-  // A code reached by two keys (generic Shift) stays held while either is.
+  // True when SDL runs a video driver that shows nothing (offscreen or
+  // dummy) that SDL_VIDEODRIVER does not name: one it fell back to for want
+  // of a display.
   static bool InvisibleDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
@@ -171,6 +173,7 @@ class WindowBackend : public Backend {
     return !wanted || SDL_strcasecmp(wanted, driver) != 0;
   }
 
+  // A code reached by two keys (generic Shift) stays held while either is.
   static bool AnotherKeyHolds(int virtualKey, int released, const Uint8* state) {
     for (int scancode : ScancodesForVirtualKey(virtualKey)) {
       if (scancode != released && state[scancode]) return true;

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,10 @@ struct NoDevice {
   const char* driver;
   const char* file;  // for the disk driver, under the test's folder
 };
+
+void PrintTo(const NoDevice& device, std::ostream* out) {
+  *out << "SDL_AUDIODRIVER=" << device.driver << ", file " << device.file;
+}
 
 class AudioFallbackTest : public ::testing::TestWithParam<NoDevice> {};
 

@@ -3,6 +3,7 @@
 // new caption; a close request (the close button's WM_DELETE_WINDOW, or
 // Alt+F4) ends the game with exit status 0.
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,8 +15,11 @@ namespace {
 
 struct Run {
   const char* mode;
+  const char* what;        // the value's name in the test list
   const char* lastWindow;  // as the script describes it
 };
+
+void PrintTo(const Run& run, std::ostream* out) { *out << run.what; }
 
 class WindowTest : public ::testing::TestWithParam<Run> {};
 
@@ -35,9 +39,10 @@ TEST_P(WindowTest, CloseRequestEndsTheGameWithStatusZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CloseRequests, WindowTest,
-                         ::testing::Values(Run{"delete", ": Varnholt 480x432 at 32,32\n"},
-                                           Run{"altf4", ": Varnholt 480x432 at 32,32\n"},
-                                           Run{"zoom", ": Varnholt (Zoomed 2x) 320x288 at 32,32\n"}),
+                         ::testing::Values(Run{"delete", "close button request", ": Varnholt 480x432 at 32,32\n"},
+                                           Run{"altf4", "Alt+F4 keys", ": Varnholt 480x432 at 32,32\n"},
+                                           Run{"zoom", "key 2, then close button request",
+                                               ": Varnholt (Zoomed 2x) 320x288 at 32,32\n"}),
                          [](const ::testing::TestParamInfo<Run>& run) { return std::string(run.param.mode); });
 
 }  // namespace
