@@ -10,11 +10,12 @@
 #include "core/Settings.h"
 #include "platform/Embedded.h"
 #include "platform/Stream.h"
+#include "support/ResetGuards.h"
 
 namespace {
 
 platform::StreamPtr OpenCopy() {
-  platform::RegisterEmbeddedFiles();
+  const testsupport::BuiltInFiles builtIn;  // the stream reads the build's bytes, which stay
   return platform::OpenStream("incbin::settings.txt", platform::StreamMode::kRead);
 }
 

@@ -43,7 +43,8 @@ class StoryTest : public herotest::HeroTest {
   }
 
   void TearDown() override {
-    platform::SetDebugLogSink({});
+    // The sink goes, and so does the log's memory of the files it reported.
+    platform::ResetDebugLog();
     HeroTest::TearDown();
   }
 

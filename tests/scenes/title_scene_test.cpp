@@ -7,7 +7,6 @@
 
 #include "core/Globals.h"
 #include "core/ImageManager.h"
-#include "platform/Embedded.h"
 #include "platform/Graphics.h"
 #include "platform/Keyboard.h"
 #include "platform/Sound.h"
@@ -20,6 +19,7 @@
 #include "scenes/objFirstIntroLogo.h"
 #include "scenes/objStartButton.h"
 #include "scenes/objTreeBackdrop.h"
+#include "support/ResetGuards.h"
 
 namespace {
 
@@ -27,7 +27,6 @@ class TitleSceneTest : public scenetest::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    platform::RegisterEmbeddedFiles();  // the music tracks
     state_ = std::make_shared<IntroStateThirdPart>();
     gCurrentState = state_;
     scene_ = std::dynamic_pointer_cast<IntroEventThirdPart>(state_->_event);
@@ -47,6 +46,7 @@ class TitleSceneTest : public scenetest::SceneTest {
     while (scene_->_frame < frame && gCurrentState == state_) Pass();
   }
 
+  const testsupport::BuiltInFiles builtIn_;  // the music tracks
   std::shared_ptr<IntroStateThirdPart> state_;
   std::shared_ptr<IntroEventThirdPart> scene_;
 };
