@@ -15,7 +15,9 @@
 namespace {
 
 platform::StreamPtr OpenCopy() {
-  const testsupport::BuiltInFiles builtIn;  // the stream reads the build's bytes, which stay
+  // The table is empty again on return; the stream reads the build's bytes,
+  // which stay in memory.
+  const testsupport::BuiltInFiles builtIn;
   return platform::OpenStream("incbin::settings.txt", platform::StreamMode::kRead);
 }
 
