@@ -57,4 +57,6 @@ void LogLoadFailureOnce(std::string_view file, std::string_view line) {
 
 void ShowLoadFailures(bool on) { TheLog().showLoadFailures = on; }
 
+void ResetDebugLog() { TheLog() = Log{}; }
+
 }  // namespace platform

@@ -33,4 +33,10 @@ void LogLoadFailureOnce(std::string_view file, std::string_view line);
 // fuzz targets, which refuse nearly every input, turn it off).
 void ShowLoadFailures(bool on);
 
+// The log as the process began: no sink, debug-log messages on standard
+// error only as the environment asks, load failures shown, and no file
+// counted as reported yet (so its next failure is written again). For
+// tests, so that what one test set or reported does not reach the next.
+void ResetDebugLog();
+
 }  // namespace platform

@@ -29,6 +29,8 @@ void RegisterEmbeddedFile(const std::string& name, const unsigned char* data, si
 
 void UnregisterEmbeddedFile(const std::string& name) { Registry().erase(name); }
 
+void ResetEmbeddedFiles() { Registry().clear(); }
+
 const EmbeddedFile* FindEmbeddedFile(std::string_view name) {
   auto it = Registry().find(name);
   return it == Registry().end() ? nullptr : &it->second;

@@ -94,6 +94,19 @@ void Mixer::Stop(const ChannelPtr& channel) {
   released.LetGo();
 }
 
+void Mixer::Reset() {
+  ExpectMainThread();
+  Released released;
+  {
+    TableLock tableLock(tableMutex_);
+    for (const ChannelPtr& channel : table_) channel->state = Channel::State::kStopped;
+    TakeStopped(released);
+    numbered_ = 0;
+  }
+  released.LetGo();
+  SetWaitForDecoding(false);
+}
+
 bool Mixer::Playing(const ChannelPtr& channel) {
   ExpectMainThread();
   if (!channel) return false;

@@ -67,6 +67,11 @@ class Mixer {
   void SetWaitForDecoding(bool on) { waitForDecoding_.store(on, std::memory_order_relaxed); }
   bool WaitsForDecoding() const { return waitForDecoding_.load(std::memory_order_relaxed); }
 
+  // For tests: every channel stopped and let go (a finished channel holds
+  // its sound until the next call that tidies the table), numbering from 1
+  // again and decoding not waited for: the mixer as the process began.
+  void Reset();
+
   // Adds every playing channel into `out` (frames × 2 values, left then
   // right; overwritten) and advances them by `frames` output frames.
   void Mix(int16_t* out, size_t frames);

@@ -18,6 +18,7 @@
 #include "platform/Embedded.h"
 #include "platform/Sound.h"
 #include "platform/SoundData.h"
+#include "support/ResetGuards.h"
 #include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -93,7 +94,7 @@ uint32_t Le32(const std::vector<char>& b, size_t at) {
 
 class AudioAssetTest : public ::testing::Test {
  protected:
-  void SetUp() override { platform::RegisterEmbeddedFiles(); }
+  const testsupport::BuiltInFiles builtIn_;
 };
 
 TEST_F(AudioAssetTest, EveryEffectDecodesWithinItsLength) {

@@ -7,6 +7,7 @@
 
 #include "platform/Embedded.h"
 #include "platform/Stream.h"
+#include "support/ResetGuards.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ const std::vector<std::string> kCodes = {"[L]", "[D]", "[R]", "[G]", "[B]", "[Y]
 // The raw lines of the file, split at line feeds (a carriage return before
 // one is dropped); a final line feed ends the last line.
 std::vector<std::string> DialogLines() {
-  platform::RegisterEmbeddedFiles();
   const platform::EmbeddedFile* file = platform::FindEmbeddedFile("misc/dialog000.dia");
   if (!file) return {};
   std::vector<std::string> lines(1);
@@ -56,7 +56,13 @@ std::string Visible(const std::string& line) {
   return out;
 }
 
-TEST(DialogFileTest, HoldsTwentyFourLinesOfPrintableText) {
+// The build's files, registered for each test.
+class DialogFileTest : public ::testing::Test {
+ private:
+  const testsupport::BuiltInFiles builtIn_;
+};
+
+TEST_F(DialogFileTest, HoldsTwentyFourLinesOfPrintableText) {
   const std::vector<std::string> lines = DialogLines();
   ASSERT_EQ(lines.size(), 24u);
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -66,7 +72,7 @@ TEST(DialogFileTest, HoldsTwentyFourLinesOfPrintableText) {
   }
 }
 
-TEST(DialogFileTest, EveryDisplayLineFitsTheBox) {
+TEST_F(DialogFileTest, EveryDisplayLineFitsTheBox) {
   const std::vector<std::string> lines = DialogLines();
   for (size_t i = 0; i < lines.size(); ++i) {
     SCOPED_TRACE("line " + std::to_string(i) + ": " + lines[i]);
@@ -82,7 +88,7 @@ TEST(DialogFileTest, EveryDisplayLineFitsTheBox) {
 
 // Brackets only ever open one of the seven codes: anything else would be
 // printed as it stands.
-TEST(DialogFileTest, UsesOnlyKnownCodes) {
+TEST_F(DialogFileTest, UsesOnlyKnownCodes) {
   const std::vector<std::string> lines = DialogLines();
   for (size_t i = 0; i < lines.size(); ++i) {
     SCOPED_TRACE("line " + std::to_string(i) + ": " + lines[i]);
@@ -99,7 +105,7 @@ TEST(DialogFileTest, UsesOnlyKnownCodes) {
 
 // The game reads the file through a stream, one line per dialog: the texts
 // it gets are the file's lines, with nothing left over.
-TEST(DialogFileTest, ReadsBackLineByLineThroughAStream) {
+TEST_F(DialogFileTest, ReadsBackLineByLineThroughAStream) {
   const std::vector<std::string> lines = DialogLines();
   platform::StreamPtr stream = platform::OpenStream("incbin::misc/dialog000.dia", platform::StreamMode::kRead);
   ASSERT_NE(stream, nullptr);

@@ -15,6 +15,7 @@
 #include "platform/Embedded.h"
 #include "platform/Image.h"
 #include "platform/PixelBuffer.h"
+#include "support/ResetGuards.h"
 #include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -116,7 +117,7 @@ int VisiblePixels(const platform::PixelBuffer& p, int cellWidth, int cellHeight,
 }
 
 TEST(Pictures, EveryPictureHasItsSizeAndCellGrid) {
-  platform::RegisterEmbeddedFiles();
+  const testsupport::BuiltInFiles builtIn;
   for (const Sheet& s : kSheets) {
     SCOPED_TRACE(s.name);
     const auto whole = platform::LoadImage(Embedded(s.name));

@@ -10,11 +10,14 @@
 #include "core/Settings.h"
 #include "platform/Embedded.h"
 #include "platform/Stream.h"
+#include "support/ResetGuards.h"
 
 namespace {
 
 platform::StreamPtr OpenCopy() {
-  platform::RegisterEmbeddedFiles();
+  // The table is empty again on return; the stream reads the build's bytes,
+  // which stay in memory.
+  const testsupport::BuiltInFiles builtIn;
   return platform::OpenStream("incbin::settings.txt", platform::StreamMode::kRead);
 }
 

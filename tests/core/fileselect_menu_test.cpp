@@ -16,6 +16,7 @@
 #include "platform/Graphics.h"
 #include "platform/Keyboard.h"
 #include "platform/Sound.h"
+#include "support/ResetGuards.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ class FileSelectTest : public ::testing::Test {
  protected:
   void SetUp() override {
     coretest::StartHeadless();
-    platform::RegisterEmbeddedFiles();
     gResources->LoadResources();
     platform::FlushKeys();
     menu_ = std::make_shared<FileSelectState>();
@@ -55,6 +55,7 @@ class FileSelectTest : public ::testing::Test {
             static_cast<int>(pixel & 0xFF)};
   }
 
+  const testsupport::BuiltInFiles builtIn_;
   std::shared_ptr<FileSelectState> menu_;
 };
 

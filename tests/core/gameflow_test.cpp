@@ -18,6 +18,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Embedded.h"
 #include "platform/Graphics.h"
+#include "support/ResetGuards.h"
 #include "world/WorldValues.h"
 
 namespace {
@@ -32,15 +33,16 @@ class GameFlowTest : public ::testing::Test {
     platform::HeadlessOptions options;
     options.maxFrames = 3;
     coretest::StartHeadless(options);
-    platform::RegisterEmbeddedFiles();
     gResources->LoadResources();
     platform::SetDebugLogSink([this](std::string_view m) { log_.emplace_back(m); });
   }
   void TearDown() override {
-    platform::SetDebugLogSink({});
+    platform::ResetDebugLog();
     std::filesystem::current_path(old_);
     ResetGameValues();
   }
+
+  const testsupport::BuiltInFiles builtIn_;
 
   std::filesystem::path old_;
   std::vector<std::string> log_;

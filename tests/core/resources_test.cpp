@@ -12,6 +12,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Embedded.h"
 #include "platform/Startup.h"
+#include "support/ResetGuards.h"
 
 namespace {
 
@@ -23,9 +24,10 @@ class ResourcesTest : public ::testing::Test {
     platform::SetDebugLogSink([this](std::string_view m) { log_.emplace_back(m); });
   }
   void TearDown() override {
-    platform::SetDebugLogSink({});
+    platform::ResetDebugLog();
     ResetGameValues();
   }
+  const testsupport::EmbeddedFilesReset files_;  // the fixture pictures and texts go
   std::vector<std::string> log_;
 };
 

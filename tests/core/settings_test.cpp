@@ -12,6 +12,7 @@
 #include "platform/Embedded.h"
 #include "platform/Fatal.h"
 #include "platform/Stream.h"
+#include "support/ResetGuards.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -33,7 +34,9 @@ Settings ParseText(const std::string& text) {
                                  stored.size());
   platform::StreamPtr stream = platform::OpenStream("incbin::test/settings.txt", platform::StreamMode::kRead);
   EXPECT_NE(stream, nullptr);
-  return ReadSettings(*stream);
+  Settings settings = ReadSettings(*stream);
+  platform::UnregisterEmbeddedFile("test/settings.txt");
+  return settings;
 }
 
 TEST(TextToInt, ConvertsLikeTheSettingsReader) {
@@ -162,12 +165,11 @@ class LoadSettingsTest : public ::testing::Test {
   }
   void TearDown() override {
     std::filesystem::current_path(old_);
-    platform::UnregisterEmbeddedFile("settings.txt");
-    platform::RegisterEmbeddedFiles();
     ResetGameValues();
   }
   void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
 
+  const testsupport::EmbeddedFilesReset files_;  // the fixture copy goes
   std::filesystem::path old_;
   scratch::ScratchFolder scratch_{"varnholt-settings"};
   const std::filesystem::path dir_ = scratch_.Path();

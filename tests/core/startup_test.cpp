@@ -22,6 +22,7 @@
 #include "platform/Graphics.h"
 #include "platform/Startup.h"
 #include "scenes/SceneValues.h"
+#include "support/ResetGuards.h"
 #include "world/WorldValues.h"
 
 namespace {
@@ -48,8 +49,15 @@ int RunStartUp(const std::string& missing, std::string& standardError, const std
   return status;
 }
 
+// Start-up registers the embedded files and the tests their fixtures on
+// top: the table is empty again after each test.
+class StartUp : public ::testing::Test {
+ private:
+  const testsupport::EmbeddedFilesReset files_;
+};
+
 // The fatal error follows one line that names the picture and says why.
-TEST(StartUp, MissingSheetOrTilesetStopsTheProgram) {
+TEST_F(StartUp, MissingSheetOrTilesetStopsTheProgram) {
   for (const std::string& missing :
        {coretest::SpriteFile(kSprBrem), coretest::SpriteFile(kSprSurprise),
         std::string("graphics/S00A.png")}) {
@@ -70,7 +78,7 @@ TEST(StartUp, MissingSheetOrTilesetStopsTheProgram) {
   ResetGameValues();
 }
 
-TEST(StartUp, LeavesTheSingletonsAndTheWindowReady) {
+TEST_F(StartUp, LeavesTheSingletonsAndTheWindowReady) {
   std::string err;
   ASSERT_EQ(RunStartUp("", err), 0) << err;
   EXPECT_TRUE(err.empty());
@@ -97,7 +105,7 @@ TEST(StartUp, LeavesTheSingletonsAndTheWindowReady) {
 // The one reset that start-up begins with reaches the values of every part:
 // each is moved off its start and must be back after it, and the singletons
 // of every part are empty again.
-TEST(StartUp, ResetGameValuesPutsTheValuesOfEveryPartBack) {
+TEST_F(StartUp, ResetGameValuesPutsTheValuesOfEveryPartBack) {
   CreateSingletons();
   CreateManagers();
   gEffects = 0;

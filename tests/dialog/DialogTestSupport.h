@@ -48,7 +48,7 @@ class DialogTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    platform::SetDebugLogSink({});
+    platform::ResetDebugLog();
     platform::FlushKeys();
     ResetGameValues();
   }

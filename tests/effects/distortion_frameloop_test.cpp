@@ -23,6 +23,7 @@
 #include "platform/Display.h"
 #include "platform/Embedded.h"
 #include "platform/Graphics.h"
+#include "support/ResetGuards.h"
 #include "world/Map.h"
 #include "world/MapWarp.h"
 #include "world/WorldValues.h"
@@ -42,7 +43,7 @@ class PlayTest : public ::testing::Test {
       presented_ = picture.Copy();
     };
     effectstest::StartHeadless(std::move(options));
-    platform::RegisterEmbeddedFiles();
+    platform::RegisterEmbeddedFiles();  // gone again with files_
     ASSERT_EQ(gResources->LoadResources(), 1);
     gEffects = 1;
     gZoomX = gZoomY = zoom;
@@ -59,6 +60,8 @@ class PlayTest : public ::testing::Test {
     std::filesystem::current_path(old_);
     ResetGameValues();
   }
+
+  const testsupport::EmbeddedFilesReset files_;
 
   void Keep(const platform::PixelBuffer& picture, const std::string& name) const {
     if (const char* dir = std::getenv("VARNHOLT_SHOT_DIR")) {

@@ -46,7 +46,7 @@ class ItemsTest : public herotest::HeroTest {
     });
   }
   void TearDown() override {
-    platform::SetDebugLogSink({});
+    platform::ResetDebugLog();
     HeroTest::TearDown();
   }
 

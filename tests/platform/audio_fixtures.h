@@ -76,7 +76,8 @@ inline Bytes Le16(const std::vector<int16_t>& samples) {
 }
 
 // Registers `bytes` as the embedded file `name` and returns its "incbin::"
-// location. The bytes are kept for the rest of the run.
+// location. The bytes are kept for the rest of the run (a sound may still
+// decode them), the entry until the test's FixtureFilesTest (fixture_files.h) ends.
 inline std::string Register(const std::string& name, Bytes bytes) {
   static std::list<Bytes> kept;
   kept.push_back(std::move(bytes));

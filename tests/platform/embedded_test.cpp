@@ -7,6 +7,7 @@
 
 #include "platform/Embedded.h"
 #include "platform/Stream.h"
+#include "support/ResetGuards.h"
 
 namespace fs = std::filesystem;
 
@@ -18,9 +19,15 @@ std::string ReadAll(platform::Stream& stream) {
   return bytes;
 }
 
+// Each test leaves the embedded table empty, as the process began.
+class EmbeddedTest : public ::testing::Test {
+ private:
+  testsupport::EmbeddedFilesReset files_;
+};
+
 // Every file under assets/ (except READMEs and dot files) is built in under
 // its path below assets/, byte for byte.
-TEST(EmbeddedTest, EveryAssetIsBuiltInUnderItsName) {
+TEST_F(EmbeddedTest, EveryAssetIsBuiltInUnderItsName) {
   platform::RegisterEmbeddedFiles();
   platform::RegisterEmbeddedFiles();  // a second call changes nothing
   const fs::path assets = fs::path(VARNHOLT_SOURCE_DIR) / "assets";
@@ -40,7 +47,7 @@ TEST(EmbeddedTest, EveryAssetIsBuiltInUnderItsName) {
   EXPECT_EQ(platform::EmbeddedFileNames().size(), expected);
 }
 
-TEST(EmbeddedTest, FixturesCanBeAddedReplacedAndRemoved) {
+TEST_F(EmbeddedTest, FixturesCanBeAddedReplacedAndRemoved) {
   static const unsigned char kFirst[] = {1, 2};
   static const unsigned char kSecond[] = {3};
   platform::RegisterEmbeddedFile("test/fixture", kFirst, sizeof kFirst);

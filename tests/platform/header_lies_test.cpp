@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "audio_fixtures.h"
+#include "fixture_files.h"
 #include "platform/DebugLog.h"
 #include "platform/Image.h"
 #include "platform/PixelBuffer.h"
@@ -84,7 +85,9 @@ Bytes WithoutLast(Bytes file, size_t count) {
   return file;
 }
 
-TEST(HeaderLies, PngTable) {
+class HeaderLies : public audio_fixtures::FixtureFilesTest {};
+
+TEST_F(HeaderLies, PngTable) {
   struct Case {
     const char* name;
     Bytes file;
@@ -143,7 +146,7 @@ Bytes WithChannels(Bytes file, uint16_t channels) {
   return file;
 }
 
-TEST(HeaderLies, WavTable) {
+TEST_F(HeaderLies, WavTable) {
   const Bytes data = audio_fixtures::Le16({1, -1, 2, -2});
   struct Case {
     const char* name;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio_fixtures.h"
+#include "fixture_files.h"
 #include "platform/DebugLog.h"
 #include "platform/Image.h"
 #include "platform/Sound.h"
@@ -42,9 +43,11 @@ class Captured {
   bool taken_ = false;
 };
 
+class LoadFailure : public audio_fixtures::FixtureFilesTest {};
+
 // Each sound is loaded three times (a sound effect is opened at every play):
 // the debug log gets three lines, standard error the first.
-TEST(LoadFailure, ASoundThatFailsIsReportedOncePerFile) {
+TEST_F(LoadFailure, ASoundThatFailsIsReportedOncePerFile) {
   struct Case {
     const char* name;
     const char* file;  // registered under test/failing/; nullptr: nothing there
@@ -70,7 +73,7 @@ TEST(LoadFailure, ASoundThatFailsIsReportedOncePerFile) {
 
 // A music track fails on its decoder's thread; the reason reaches standard
 // error by the next sound call on the main thread, once for the file.
-TEST(LoadFailure, ATrackThatFailsWhileDecodingIsReportedOnce) {
+TEST_F(LoadFailure, ATrackThatFailsWhileDecodingIsReportedOnce) {
   Bytes bytes = {'O', 'g', 'g', 'S'};
   bytes.resize(200, 0x5A);
   const std::string location = audio_fixtures::Register("test/failing/broken.ogg", bytes);
@@ -89,7 +92,7 @@ TEST(LoadFailure, ATrackThatFailsWhileDecodingIsReportedOnce) {
   EXPECT_EQ(captured.Log()[0] + "\n", said);
 }
 
-TEST(LoadFailure, APictureThatFailsIsReportedEachTime) {
+TEST_F(LoadFailure, APictureThatFailsIsReportedEachTime) {
   audio_fixtures::Register("test/failing/picture.png", Bytes{0x89, 'P', 'N', 'G'});
   Captured captured;
   EXPECT_EQ(LoadImage("incbin::test/failing/picture.png", kImageDefault), nullptr);
@@ -102,7 +105,7 @@ TEST(LoadFailure, APictureThatFailsIsReportedEachTime) {
 // Debug-log messages reach standard error only when asked for, and a load
 // failure is then written once, not twice; the fuzz targets can keep load
 // failures off standard error.
-TEST(LoadFailure, DebugLogMessagesStayQuietUnlessAskedFor) {
+TEST_F(LoadFailure, DebugLogMessagesStayQuietUnlessAskedFor) {
   testing::internal::CaptureStderr();
   DebugLog("a routine message");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio_fixtures.h"
+#include "fixture_files.h"
 #include "platform/AudioOutput.h"
 #include "platform/DebugLog.h"
 #include "platform/Mixer.h"
@@ -84,7 +85,9 @@ double ToneError(const Sound& sound, int channel) {
   return std::sqrt(sum / static_cast<double>(sound.Length())) / 32768.0;
 }
 
-TEST(OggTest, DecodesMonoAndStereoToTheirExactLength) {
+class OggTest : public audio_fixtures::FixtureFilesTest {};
+
+TEST_F(OggTest, DecodesMonoAndStereoToTheirExactLength) {
   struct Case {
     int channels;
     int rate;
@@ -106,7 +109,7 @@ TEST(OggTest, DecodesMonoAndStereoToTheirExactLength) {
   }
 }
 
-TEST(OggTest, LongTrackIsDecodedAheadToTheSameSamples) {
+TEST_F(OggTest, LongTrackIsDecodedAheadToTheSameSamples) {
   const int rate = 44100;
   const long frames = 3 * rate;
   Bytes file = audio_fixtures::EncodeOgg(2, rate, frames, [&](long f, int ch) { return Tone(f, ch, rate); });
@@ -159,7 +162,7 @@ Bytes WithLastGranule(Bytes file, uint64_t granule) {
   return file;
 }
 
-TEST(OggTest, DamagedFilesFailTheLoad) {
+TEST_F(OggTest, DamagedFilesFailTheLoad) {
   for (long frames : {4000L, 3L * 44100}) {  // decoded at once, and decoded ahead
     SCOPED_TRACE(frames);
     Bytes good = audio_fixtures::EncodeOgg(1, 44100, frames, [](long f, int) { return Tone(f, 0, 44100); });
@@ -226,7 +229,7 @@ Bytes Chain(const std::vector<Link>& links) {
   return file;
 }
 
-TEST(OggTest, ChainedFilePlaysEveryLinkInOrder) {
+TEST_F(OggTest, ChainedFilePlaysEveryLinkInOrder) {
   struct Case {
     const char* name;
     std::vector<Link> links;
@@ -273,7 +276,7 @@ TEST(OggTest, ChainedFilePlaysEveryLinkInOrder) {
 // A chained file that cannot play as one sound is refused, with the reason:
 // links of another channel count or sample rate than the first, or a link
 // that is no Vorbis stream.
-TEST(OggTest, ChainedFileThatCannotPlayAsOneIsRefused) {
+TEST_F(OggTest, ChainedFileThatCannotPlayAsOneIsRefused) {
   const Bytes first = Chain({{3000, 1}});
   Bytes notVorbis = Chain({{3000, 2}});
   notVorbis[27 + notVorbis[26] + 1] = 'X';
@@ -301,7 +304,7 @@ TEST(OggTest, ChainedFileThatCannotPlayAsOneIsRefused) {
 
 // Files whose last page claims another length than their packets hold. A
 // claim is never trusted for memory: samples are kept as they are decoded.
-TEST(OggTest, ClaimedLengthIsCheckedAndNeverSizesTheSamples) {
+TEST_F(OggTest, ClaimedLengthIsCheckedAndNeverSizesTheSamples) {
   // Four seconds: more than one page of packets, so the claim of the last
   // page stands against the start's.
   const long frames = 4 * 44100;
@@ -345,7 +348,7 @@ TEST(OggTest, ClaimedLengthIsCheckedAndNeverSizesTheSamples) {
 // A sound decoded again from its file lets go of its samples once no channel
 // plays it, and has the same samples again when it is next played; one that
 // is loaded and never played keeps them.
-TEST(OggTest, SamplesGoWhenNoChannelPlaysThemAndComeBackForTheNextPlay) {
+TEST_F(OggTest, SamplesGoWhenNoChannelPlaysThemAndComeBackForTheNextPlay) {
   StartAudio(false);
   const int rate = 44100;
   const long frames = 2 * rate;
@@ -388,7 +391,7 @@ TEST(OggTest, SamplesGoWhenNoChannelPlaysThemAndComeBackForTheNextPlay) {
 // decoded to its end, has failed, or has been stopped by its destruction,
 // however slow the decoders are; a track decoded again for its next play
 // counts again until it is done.
-TEST(OggTest, WaitForSoundProducersWaitsForEveryDecoderAtWork) {
+TEST_F(OggTest, WaitForSoundProducersWaitsForEveryDecoderAtWork) {
   StartAudio(false);
   const int rate = 44100;
   const Bytes two = audio_fixtures::EncodeOgg(2, rate, 2 * rate, [&](long f, int ch) { return Tone(f, ch, rate); });
@@ -430,7 +433,7 @@ TEST(OggTest, WaitForSoundProducersWaitsForEveryDecoderAtWork) {
 // With decoding waited for (the runner's frame clock) a channel keeps time
 // with the passes however slowly the decoder runs; without, a failed load
 // still never shows as playing.
-TEST(OggTest, SlowDecoderChangesNothingTheClockShows) {
+TEST_F(OggTest, SlowDecoderChangesNothingTheClockShows) {
   const int rate = 44100;
   const Bytes four = audio_fixtures::EncodeOgg(1, rate, 4 * rate, [&](long f, int) { return Tone(f, 0, rate); });
   struct Case {

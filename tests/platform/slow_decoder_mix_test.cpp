@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "audio_fixtures.h"
+#include "fixture_files.h"
 #include "platform/AudioOutput.h"
 #include "platform/Mixer.h"
 #include "platform/OggDecoder.h"
@@ -37,7 +38,9 @@ std::vector<int16_t> Record(const SoundPtr& sound, float rate, int passes) {
   return mixed;
 }
 
-TEST(SlowDecoderMixTest, AResampledTrackMixesTheSameSamplesHoweverSlowTheDecoder) {
+class SlowDecoderMixTest : public audio_fixtures::FixtureFilesTest {};
+
+TEST_F(SlowDecoderMixTest, AResampledTrackMixesTheSameSamplesHoweverSlowTheDecoder) {
   struct Case {
     const char* name;
     int sampleRate;

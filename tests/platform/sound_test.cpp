@@ -6,6 +6,7 @@
 #include <string>
 
 #include "audio_fixtures.h"
+#include "fixture_files.h"
 #include "platform/AudioOutput.h"
 
 namespace platform {
@@ -20,7 +21,7 @@ std::string QuietWav(const std::string& name, int rate, size_t frames) {
   return audio_fixtures::Register("test/sound/" + name, audio_fixtures::Wav(1, rate, 8, Bytes(frames, 130)));
 }
 
-class SoundTest : public ::testing::Test {
+class SoundTest : public audio_fixtures::FixtureFilesTest {
  protected:
   void SetUp() override { StartAudio(false); }
   void TearDown() override { StopAudio(); }
@@ -106,10 +107,12 @@ TEST_F(SoundTest, OddStepsOfTheClockAddUpExactly) {
   EXPECT_FALSE(ChannelPlaying(channel));
 }
 
+class AudioDeviceTest : public audio_fixtures::FixtureFilesTest {};
+
 // With a device open the channels advance only as the device takes sound,
 // never by the frame clock. The device here is SDL's dummy one, reached
 // directly or as the fallback for a driver that does not exist.
-TEST(AudioDeviceTest, ChannelsFollowTheDeviceAndNotTheClock) {
+TEST_F(AudioDeviceTest, ChannelsFollowTheDeviceAndNotTheClock) {
   const char* previous = std::getenv("SDL_AUDIODRIVER");
   std::string saved = previous ? previous : "";
   for (const char* driver : {"dummy", "no-such-driver"}) {

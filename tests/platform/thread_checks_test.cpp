@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "audio_fixtures.h"
+#include "fixture_files.h"
 #include "platform/AudioLog.h"
 #include "platform/AudioOutput.h"
 #include "platform/Mixer.h"
@@ -89,10 +90,12 @@ void ExitFailsWhileMoreThreadsRun() {
   if (RunningThreads() != gThreadsBefore) std::_Exit(3);
 }
 
+class DecoderThreadsTest : public audio_fixtures::FixtureFilesTest {};
+
 // A track still being decoded when the program ends, held only by the
 // channel playing it (the mixer is never destroyed): its decoder is stopped
 // and joined before the process ends.
-TEST(DecoderThreadsTest, NoneOutlivesTheProgram) {
+TEST_F(DecoderThreadsTest, NoneOutlivesTheProgram) {
 #if defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "ThreadSanitizer starts a thread of its own with the first other thread, and checks "
                   "for threads left unjoined itself";

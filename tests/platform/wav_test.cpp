@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "audio_fixtures.h"
+#include "fixture_files.h"
 #include "platform/Sound.h"
 #include "platform/SoundData.h"
 #include "support/ScratchFolder.h"
@@ -33,7 +34,9 @@ struct DecodeCase {
   std::vector<int16_t> expected;
 };
 
-TEST(WavTest, DecodesPcmOfEachSizeAndChannelCount) {
+class WavTest : public audio_fixtures::FixtureFilesTest {};
+
+TEST_F(WavTest, DecodesPcmOfEachSizeAndChannelCount) {
   Bytes format16 = FormatBody(1, 8000, 16);
   Bytes extensible = FormatBody(2, 32000, 16, 0xFFFE);
   audio_fixtures::PutU16(extensible, 22);  // extension size
@@ -71,7 +74,7 @@ TEST(WavTest, DecodesPcmOfEachSizeAndChannelCount) {
   }
 }
 
-TEST(WavTest, LoadsFromADiskFileToo) {
+TEST_F(WavTest, LoadsFromADiskFileToo) {
   const scratch::ScratchFolder folder("varnholt-wav");
   const std::string path = (folder / "three.wav").string();
   Bytes file = audio_fixtures::Wav(1, 8000, 16, audio_fixtures::Le16({3, -3, 9}));
@@ -82,7 +85,7 @@ TEST(WavTest, LoadsFromADiskFileToo) {
   EXPECT_EQ(AllSamples(*sound), (std::vector<int16_t>{3, -3, 9}));
 }
 
-TEST(WavTest, MalformedFilesFailTheLoad) {
+TEST_F(WavTest, MalformedFilesFailTheLoad) {
   Bytes good = audio_fixtures::Wav(1, 8000, 16, audio_fixtures::Le16({1, 2, 3}));
   Bytes hugeChunk = good;
   hugeChunk[16] = hugeChunk[17] = hugeChunk[18] = hugeChunk[19] = 0xFF;  // the "fmt " size
@@ -120,7 +123,7 @@ TEST(WavTest, MalformedFilesFailTheLoad) {
   EXPECT_EQ(LoadSound("incbin::test/wav/no-such-file.wav", false), nullptr);
 }
 
-TEST(WavTest, EveryTruncationOfAFileFailsOrKeepsWholeFrames) {
+TEST_F(WavTest, EveryTruncationOfAFileFailsOrKeepsWholeFrames) {
   Bytes good = Riff({Chunk("LIST", {1, 2, 3}), Chunk("fmt ", FormatBody(2, 8000, 16)),
                      Chunk("data", audio_fixtures::Le16({1, 2, 3, 4, 5, 6}))});
   for (size_t size = 0; size < good.size(); ++size) {

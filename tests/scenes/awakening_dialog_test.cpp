@@ -15,9 +15,9 @@
 #include "core/ResourceManager.h"
 #include "dialog/DialogSystem.h"
 #include "dialog/DialogValues.h"
-#include "platform/Embedded.h"
 #include "scenes/BeginGameState.h"
 #include "scenes/SceneTestSupport.h"
+#include "support/ResetGuards.h"
 
 namespace {
 
@@ -25,9 +25,10 @@ class AwakeningDialogTest : public scenetest::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    platform::RegisterEmbeddedFiles();
     gResources->LoadResources();
   }
+
+  const testsupport::BuiltInFiles builtIn_;
 };
 
 TEST_F(AwakeningDialogTest, TheBoxOfDialogEightStandsAtY78) {

@@ -11,12 +11,12 @@
 #include "core/ImageManager.h"
 #include "core/State.h"
 #include "objects/Brem.h"
-#include "platform/Embedded.h"
 #include "platform/Keyboard.h"
 #include "scenes/IntroEventSecondPart.h"
 #include "scenes/SceneTestSupport.h"
 #include "scenes/objIntroOrvantis.h"
 #include "scenes/objSecondIntroBackdrop.h"
+#include "support/ResetGuards.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST_F(SecondPartTest, HeroWalksUpTheRoomAndThePiecesMeet) {
 // for the white fade, and stops with the scene on frame 1450; it and every
 // sound the scene starts play at rate 1, and the sounds at volume 1.
 TEST_F(SecondPartTest, TheMusicIsTurnedDownFromFrame1400UntilItStopsOn1450) {
-  platform::RegisterEmbeddedFiles();  // the music track and the sounds
+  const testsupport::BuiltInFiles builtIn;  // the music track and the sounds
   const scenetest::NewChannels channels;
   const std::string music = "music/qmxIntro2.ogg";
   for (int frame = 0; frame <= 1450; ++frame) {

@@ -2,9 +2,7 @@
 // floor, a hero in the current state's object list, start-up's dialog box,
 // marked pictures for the story's sprite sheets, and a record of the sounds
 // played (each play tries to load a file that does not exist and leaves a
-// debug-log line naming it: the embedded sounds and tracks, which earlier
-// tests of the process may have registered, are taken out for the test and
-// put back after it).
+// debug-log line naming it).
 #pragma once
 
 #include <memory>
@@ -17,7 +15,6 @@
 #include "dialog/DialogValues.h"
 #include "objects/HeroTestSupport.h"
 #include "platform/DebugLog.h"
-#include "platform/Embedded.h"
 #include "platform/Image.h"
 #include "support/Sheet.h"
 
@@ -36,12 +33,6 @@ class StoryTest : public herotest::HeroTest {
     for (int i = 0; i < kSfxCount; ++i) {
       gResources->_sfx[static_cast<size_t>(i)] = "test/sfx" + std::to_string(i) + ".wav";
     }
-    for (const std::string& name : platform::EmbeddedFileNames()) {
-      if (name.starts_with("sounds/") || name.starts_with("music/")) {
-        takenOut_.push_back(*platform::FindEmbeddedFile(name));
-        platform::UnregisterEmbeddedFile(name);
-      }
-    }
     platform::SetDebugLogSink([this](std::string_view message) {
       constexpr std::string_view kPrefix = "LoadSound: ", kEnd = ": cannot be opened";
       const size_t end = message.find(kEnd);
@@ -52,8 +43,8 @@ class StoryTest : public herotest::HeroTest {
   }
 
   void TearDown() override {
-    platform::SetDebugLogSink({});
-    for (const platform::EmbeddedFile& file : takenOut_) platform::RegisterEmbeddedFile(file.name, file.data, file.size);
+    // The sink goes, and so does the log's memory of the files it reported.
+    platform::ResetDebugLog();
     HeroTest::TearDown();
   }
 
@@ -76,7 +67,6 @@ class StoryTest : public herotest::HeroTest {
   }
 
   std::vector<std::string> sounds_;
-  std::vector<platform::EmbeddedFile> takenOut_;  // put back by TearDown
 };
 
 inline const std::string kTap = "incbin::sounds/qmxSwordTap.wav";

@@ -10,7 +10,6 @@
 
 #include "core/Globals.h"
 #include "core/ImageManager.h"
-#include "platform/Embedded.h"
 #include "platform/Graphics.h"
 #include "platform/Keyboard.h"
 #include "platform/Sound.h"
@@ -23,6 +22,7 @@
 #include "scenes/objFirstIntroLogo.h"
 #include "scenes/objStartButton.h"
 #include "scenes/objTreeBackdrop.h"
+#include "support/ResetGuards.h"
 
 namespace {
 
@@ -30,7 +30,6 @@ class TitleSceneTest : public scenetest::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    platform::RegisterEmbeddedFiles();  // the music tracks
     state_ = std::make_shared<IntroStateThirdPart>();
     gCurrentState = state_;
     scene_ = std::dynamic_pointer_cast<IntroEventThirdPart>(state_->_event);
@@ -50,6 +49,7 @@ class TitleSceneTest : public scenetest::SceneTest {
     while (scene_->_frame < frame && gCurrentState == state_) Pass();
   }
 
+  const testsupport::BuiltInFiles builtIn_;  // the music tracks
   std::shared_ptr<IntroStateThirdPart> state_;
   std::shared_ptr<IntroEventThirdPart> scene_;
 };

@@ -14,6 +14,7 @@
 #include "platform/Embedded.h"
 #include "platform/Sound.h"
 #include "platform/SoundData.h"
+#include "support/ResetGuards.h"
 #include "support/RunnerTrace.h"
 #include "support/ScratchFolder.h"
 #include "support/SoundFiles.h"
@@ -61,7 +62,7 @@ inline size_t FramesOf(const std::string& name) {
     EXPECT_EQ(track.rate, 44100) << name;
     return track.Frames();
   }
-  platform::RegisterEmbeddedFiles();
+  const testsupport::BuiltInFiles builtIn;
   platform::SoundPtr sound = platform::LoadSound("incbin::" + name, false);
   if (!sound) {
     ADD_FAILURE() << "cannot load " << name;

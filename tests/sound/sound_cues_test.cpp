@@ -16,6 +16,7 @@
 #include "platform/Embedded.h"
 #include "platform/Sound.h"
 #include "platform/SoundData.h"
+#include "support/ResetGuards.h"
 #include "support/RunnerTrace.h"
 #include "support/ScratchFolder.h"
 #include "support/StoryKeys.h"
@@ -87,7 +88,7 @@ void Check(const std::vector<TraceLine>& lines, const std::vector<Cue>& cues) {
 // How many passes an embedded sound plays: the first pass on which its
 // channel is no longer playing, counted from the pass that started it.
 int PassesOf(const std::string& name) {
-  platform::RegisterEmbeddedFiles();
+  const testsupport::BuiltInFiles builtIn;
   platform::SoundPtr sound = platform::LoadSound("incbin::" + name, false);
   if (!sound) {
     ADD_FAILURE() << "cannot load " << name;
