@@ -11,6 +11,7 @@
 // change of those pictures is recorded again with scripts/record-pictures.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ const picture_files::PictureFile& StartSkipFile() {
 
 struct Skip {
   const char* name;
+  const char* what;                // as the test list shows it
   size_t recording;                // of StartSkipFile()
   std::vector<Boundary> handOver;  // the trace around the press
 };
@@ -60,6 +62,7 @@ struct Skip {
 const std::vector<Skip>& Skips() {
   static const std::vector<Skip> skips{
       {"FirstPart",
+       "Start in the first part on pass 1000",
        0,
        {{999, "state", "IntroState"},
         {999, "scene", "1000"},
@@ -68,6 +71,7 @@ const std::vector<Skip>& Skips() {
         {1001, "scene", "695"},
         {1001, "sounds", "music/qmxTitleScreenIntro.ogg"}}},
       {"SecondPartUnderTheWave",
+       "Start in the second part, under the wave, on pass 3400",
        1,
        {{3399, "state", "IntroStateSecondPart"},
         {3399, "scene", "1198"},
@@ -77,6 +81,7 @@ const std::vector<Skip>& Skips() {
         {3401, "scene", "695"},
         {3401, "sounds", "music/qmxTitleScreenIntro.ogg"}}},
       {"TitleBeforeItsLogoThenTitle",
+       "Start on the title before its logo on pass 3954, then again on pass 4000",
        2,
        {{3953, "scene", "300"},
         {3954, "state", "IntroStateThirdPart"},
@@ -91,15 +96,17 @@ const std::vector<Skip>& Skips() {
   return skips;
 }
 
-class StartSkipPictureHashesTest : public ::testing::TestWithParam<size_t> {};
+void PrintTo(const Skip& skip, std::ostream* out) { *out << skip.what; }
+
+class StartSkipPictureHashesTest : public ::testing::TestWithParam<Skip> {};
 
 TEST_P(StartSkipPictureHashesTest, EveryPassAroundTheHandOver) {
-  const Skip& skip = Skips()[GetParam()];
+  const Skip& skip = GetParam();
   const runner_trace::Trace trace = picture_files::HoldOrRecord(StartSkipFile(), skip.recording);
   picture_files::ExpectBoundaries(trace, skip.handOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachSkip, StartSkipPictureHashesTest, ::testing::Range<size_t>(0, Skips().size()),
-                         [](const ::testing::TestParamInfo<size_t>& param) { return Skips()[param.param].name; });
+INSTANTIATE_TEST_SUITE_P(EachSkip, StartSkipPictureHashesTest, ::testing::ValuesIn(Skips()),
+                         [](const ::testing::TestParamInfo<Skip>& param) { return std::string(param.param.name); });
 
 }  // namespace
