@@ -22,7 +22,9 @@ using ObjectPtr = std::shared_ptr<Object>;
 // the search of a dynamic cast.
 template <class T>
 std::shared_ptr<T> ObjectAs(const ObjectPtr& object) {
-  if (object && typeid(*object) == typeid(T)) return std::static_pointer_cast<T>(object);
+  if (!object) return nullptr;
+  const Object& held = *object;
+  if (typeid(held) == typeid(T)) return std::static_pointer_cast<T>(object);
   return std::dynamic_pointer_cast<T>(object);
 }
 

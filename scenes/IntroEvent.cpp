@@ -31,14 +31,7 @@ IntroEvent::IntroEvent()
       _panoramabrem(std::make_shared<objBremPanorama>()),
       _castlepanorama(std::make_shared<objCastlePanorama>()) {}
 
-IntroEvent::~IntroEvent() {
-  _castlepanorama.reset();
-  _panoramabrem.reset();
-  _music.reset();
-  _mountains.reset();
-  _letterbox.reset();
-  _fader.reset();
-}
+IntroEvent::~IntroEvent() = default;
 
 int IntroEvent::Initialize() {
   _active = 1;

@@ -41,14 +41,7 @@ IntroEventThirdPart::IntroEventThirdPart()
       _fader(std::make_shared<objFader>()),
       _pressstart(std::make_shared<objStartButton>()) {}
 
-IntroEventThirdPart::~IntroEventThirdPart() {
-  _pressstart.reset();
-  _titlescreenmusic.reset();
-  _audiochannel.reset();
-  _fader.reset();
-  _objFirstIntroLogo.reset();
-  _objTreeBackdrop.reset();
-}
+IntroEventThirdPart::~IntroEventThirdPart() = default;
 
 int IntroEventThirdPart::Initialize() {
   if (_initialized == 1) return 0;
